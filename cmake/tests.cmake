@@ -1,0 +1,24 @@
+# Two test programs: one for the platform alone, one for the game and its tools. ctest gives each test a process.
+find_package(GTest REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+include(GoogleTest)
+
+function(farm_add_tests name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  if(NOT arg_SOURCES)
+    return()
+  endif()
+  add_executable(${name} ${arg_SOURCES})
+  target_include_directories(${name} PRIVATE tests)
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} PkgConfig::HTTPLIB GTest::gmock GTest::gtest_main)
+  target_precompile_headers(${name} PRIVATE ${FARM_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+endfunction()
+
+file(GLOB_RECURSE game_test_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/*.cpp)
+set(platform_test_sources ${game_test_sources})
+list(FILTER platform_test_sources INCLUDE REGEX "^tests/platform/")
+list(FILTER game_test_sources EXCLUDE REGEX "^tests/platform/")
+
+farm_add_tests(platform_tests SOURCES ${platform_test_sources} LIBRARIES platform platform_libraries)
+farm_add_tests(game_tests SOURCES ${game_test_sources} LIBRARIES tooling)
