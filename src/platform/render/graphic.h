@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/base/math.h"
+#include "platform/scene/component.h"
+
+namespace platform {
+
+// The base of every component that draws.
+//
+// A camera draws the live graphics on its layers by rising sorting order, then from far to near, then in the order of
+// the tree. A sorting group or a canvas takes one place in that order for all that is below it. Within a group the same
+// rule holds; within a canvas distance does not count, so that later objects cover earlier ones.
+class Graphic : public Component {
+ public:
+  platform::Color Color = kWhite;
+  int SortingOrder = 0;
+  // It adds light instead of covering.
+  bool Additive = false;
+  // On a canvas, its object's rectangle takes the pointer and hides what lies behind from it.
+  bool BlocksPointer = false;
+};
+
+}  // namespace platform
