@@ -120,7 +120,7 @@ void RemoveLeftovers(const std::vector<TexturePlan>& plans, const fs::path& asse
     for (const fs::path& file : FilesOf(plan)) wanted.insert(assets / file);
   }
   fs::create_directories(assets / "art");
-  for (const fs::path file : fs::directory_iterator(assets / "art")) {
+  for (const fs::path& file : fs::directory_iterator(assets / "art")) {
     const bool isBaked = file.extension() == ".lzf" || file.extension() == ".stamp";
     if (isBaked && !wanted.contains(file)) fs::remove(file);
   }

@@ -61,7 +61,7 @@ std::shared_ptr<const SharedParts> ReadSharedParts(fs::path folder) {
   auto parts = std::make_shared<SharedParts>();
   for (; folder.has_relative_path(); folder = folder.parent_path()) {
     std::set<fs::path> files;
-    for (const fs::path file : fs::directory_iterator(folder)) {
+    for (const fs::path& file : fs::directory_iterator(folder)) {
       if (file.extension() == ".svg" && IsShared(file)) files.insert(file);
     }
     for (const fs::path& file : files) parts->Text += Split(file, ReadFile(file)).Body;
