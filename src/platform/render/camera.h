@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/render/texture.h"
 #include "platform/scene/component.h"
 #include "platform/scene/layers.h"
 
@@ -20,12 +22,16 @@ class Camera : public Component {
   LayerMask CullingMask = kAllLayers;
   // What it fills the view with first, if anything.
   std::optional<Color> Background;
+  // When set it draws into this, before any camera draws to the screen.
+  std::shared_ptr<const Texture> Target;
 
   // The live cameras by rising depth.
   static std::vector<Camera*> All();
   // The deepest live camera that draws the layer to the screen, or null.
   static Camera* ForLayer(int layer);
 
+  // The size of its target, or else of the screen.
+  Vec2 PixelSize() const;
   // Width over height.
   float Aspect() const;
   Vec3 WorldToViewport(Vec3 world) const;

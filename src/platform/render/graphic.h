@@ -5,6 +5,8 @@
 
 namespace platform {
 
+class Painter;
+
 // The base of every component that draws.
 //
 // A camera draws the live graphics on its layers by rising sorting order, then from far to near, then in the order of
@@ -18,6 +20,9 @@ class Graphic : public Component {
   bool Additive = false;
   // On a canvas, its object's rectangle takes the pointer and hides what lies behind from it.
   bool BlocksPointer = false;
+
+  // Called between frames, once for each camera that sees it, and only when somebody is looking.
+  virtual void Draw(Painter& /*painter*/) const {}
 };
 
 }  // namespace platform

@@ -26,6 +26,8 @@ class SpriteRenderer : public Graphic {
   Vec2 Size{0};
   // A gold shine over the sprite, from 0 to 1.
   float Shine = 0;
+
+  void Draw(Painter& painter) const override;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <memory>
 #include <string>
 
 #include "platform/render/bitmap.h"
@@ -31,5 +32,10 @@ struct Texture {
   int Pages = 1;
   Bitmap Pixels;
 };
+
+// A texture for a camera to draw into. Its v runs from 0 at the bottom to 1 at the top.
+std::shared_ptr<const Texture> MakeRenderTexture(glm::ivec2 pixels);
+// Smooth noise that tiles, for use as a displacement map.
+std::shared_ptr<const Texture> MakeRippleTexture(int seed);
 
 }  // namespace platform

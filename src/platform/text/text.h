@@ -5,8 +5,11 @@
 #include <string_view>
 
 #include "platform/render/graphic.h"
+#include "platform/text/text_layout.h"
 
 namespace platform {
+
+class TextAnimation;
 
 // Draws a text in its object's rectangle, on a canvas or anywhere in the world. It wraps at the rectangle's width and
 // shrinks, down to MinFontSize, until it fits; a rectangle of no size sets no limit. The tags <color=...>, <size=...>,
@@ -45,6 +48,24 @@ class Text : public Graphic {
   Vec2 Measure() const;
   // It does not fit its rectangle even at its smallest.
   bool Overflows() const;
+
+  void Draw(Painter& painter) const override;
+
+ private:
+  friend class TextAnimation;
+
+  // Lays the text out again only if something that matters has changed.
+  const TextLayout& Layout() const;
+
+  std::string term_;
+  mutable std::string value_;
+  mutable int languageRevision_ = -1;
+  Ref<TextAnimation> animation_;
+
+  mutable bool laidOut_ = false;
+  mutable TextFormat format_;
+  mutable Vec2 box_{0};
+  mutable TextLayout layout_;
 };
 
 }  // namespace platform

@@ -28,6 +28,8 @@ class Image : public Graphic {
   Fill FillMethod = Fill::Horizontal;
   // Drawn without its colours, as for something that cannot be used.
   bool Grey = false;
+
+  void Draw(Painter& painter) const override;
 };
 
 // Fills its object's rectangle with its colour, except for soft-cornered holes, through which the pointer also goes.
@@ -37,6 +39,8 @@ class CutOutMask : public Graphic {
   std::vector<Ref<Object>> Holes;
   // When off, there are no holes.
   bool Masking = true;
+
+  void Draw(Painter& painter) const override;
 };
 
 }  // namespace platform
