@@ -3,7 +3,7 @@
 
 step() { printf '\n== %s\n' "$*" >&2; }
 
-# install_packages [tests]: installs whatever packages.txt lists and this system lacks.
+# install_packages play|tests: installs whatever packages.txt lists and this system lacks.
 install_packages() {
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not a Debian system: packages.txt lists what must be installed." >&2
@@ -11,7 +11,7 @@ install_packages() {
   fi
   local package only_for missing=() as_root=()
   while read -r package only_for; do
-    [[ -z $package || $package == \#* || (-n $only_for && $only_for != "${1:-}") ]] && continue
+    [[ -z $package || $package == \#* || (-n $only_for && $only_for != "$1") ]] && continue
     [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
   done <packages.txt
   ((${#missing[@]})) || return 0
@@ -24,7 +24,7 @@ install_packages() {
 
 # Builds the game and its assets, and nothing else.
 build_game() {
-  install_packages
+  install_packages play
   step "Building the game"
   [[ -f build/build.ninja ]] || cmake --preset release -DFARM_TESTS=OFF --log-level=WARNING >&2
   cmake --build --preset release --target vessas-farm >&2

@@ -35,8 +35,7 @@ std::optional<std::string> Base64Decode(std::string_view text) {
 
   std::string bytes(digits.size() / 4 * 3, '\0');
   if (EVP_DecodeBlock(Output(bytes), Input(digits), static_cast<int>(digits.size())) < 0) return std::nullopt;
-  bytes.resize(bytes.size() - padding.size());
-  return bytes;
+  return bytes.substr(0, bytes.size() - padding.size());
 }
 
 std::string Base64UrlEncode(std::string_view bytes) {
