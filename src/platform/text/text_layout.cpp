@@ -154,6 +154,7 @@ TextLayout LayOutText(std::string_view source, const TextFormat& format, glm::ve
     layout.FontSize = std::max(format.MinSize, layout.FontSize * kShrinkStep);
     lines = BreakLines(text, format, room().x);
   }
+  layout.Fits = Fits(lines, format, room());
   layout.CharacterCount = static_cast<int>(text.Characters.size());
   layout.LineCount = static_cast<int>(lines.size());
 

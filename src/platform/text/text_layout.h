@@ -57,6 +57,8 @@ struct TextLayout {
   float FontSize = 0;
   // The widest line and the tallest page.
   glm::vec2 Extent{0};
+  // It stays within the box without splitting a word.
+  bool Fits = true;
 };
 
 // Shapes rich text, breaks it into lines and pages and aligns it in a box of the given size. Needs no window.

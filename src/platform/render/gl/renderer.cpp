@@ -1,0 +1,126 @@
+#include "platform/render/gl/renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <bit>
+#include <cstddef>
+
+#include "platform/scene/time.h"
+
+namespace platform::gl {
+namespace {
+
+constexpr int kIndicesPerQuad = 6;
+
+// GL takes offsets into buffers as pointers.
+const void* Offset(std::size_t bytes) { return std::bit_cast<const void*>(bytes); }
+
+void Clear(Color color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+  glGenVertexArrays(1, &vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glGenFramebuffers(1, &targetFramebuffer_);
+  glGenSamplers(2, mapSamplers_.data());
+  glSamplerParameteri(mapSamplers_[0], GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(mapSamplers_[1], GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(mapSamplers_[1], GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, Position)));
+  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), Offset(offsetof(Vertex, Tint)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, Page)));
+  for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() {
+  glDeleteSamplers(2, mapSamplers_.data());
+  glDeleteFramebuffers(1, &targetFramebuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void Renderer::Draw(const DrawList& list, unsigned screen) {
+  textures_.BeginFrame(list.ScreenSize().y);
+  textures_.UploadGlyphs(list.Glyphs);
+  UploadQuads(list.Quads());
+  glBindFramebuffer(GL_FRAMEBUFFER, screen);
+  Clear(kBlack);
+  for (const DrawList::Pass& pass : list.Passes()) {
+    const glm::ivec2 size = pass.Target != nullptr ? pass.Target->Size : list.ScreenSize();
+    BeginPass(pass, screen, size);
+    for (const DrawList::Batch& batch : list.Batches().subspan(pass.FirstBatch, pass.BatchCount)) {
+      // A texture cannot be drawn into itself.
+      if (pass.Target == nullptr || batch.State.Texture != pass.Target) DrawBatch(batch, size);
+    }
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, screen);
+}
+
+void Renderer::UploadQuads(std::span<const Quad> quads) {
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
+  if (quads.size() <= indexedQuads_) return;
+  indexedQuads_ = std::bit_ceil(quads.size());
+  std::vector<GLuint> indices;
+  indices.reserve(indexedQuads_ * kIndicesPerQuad);
+  for (GLuint first = 0; first < 4 * indexedQuads_; first += 4) {
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
+               GL_STATIC_DRAW);
+}
+
+void Renderer::BeginPass(const DrawList::Pass& pass, unsigned screen, glm::ivec2 size) {
+  glViewport(0, 0, size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, pass.Target != nullptr ? targetFramebuffer_ : screen);
+  if (pass.Target != nullptr) {
+    glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, textures_.Bind(*pass.Target), 0, 0);
+    Clear(pass.Background.value_or(Color(0)));
+  } else if (pass.Background) {
+    Clear(WithAlpha(*pass.Background, 1));
+  }
+}
+
+void Renderer::DrawBatch(const DrawList::Batch& batch, glm::ivec2 viewSize) {
+  const DrawState& state = batch.State;
+  const std::string_view plainShader = state.Texture != nullptr ? kSpriteShader : kColorShader;
+  const GLuint program = shaders_.Program(state.Material != nullptr ? state.Material->Shader : plainShader);
+  if (program == 0) return;
+  glUseProgram(program);
+  glUniform2f(glGetUniformLocation(program, "viewSize"), static_cast<float>(viewSize.x), static_cast<float>(viewSize.y));
+  if (state.Material != nullptr) ApplyMaterial(*state.Material, program);
+  if (state.Texture != nullptr) textures_.Bind(*state.Texture);
+  (state.Blended ? glEnable : glDisable)(GL_BLEND);
+  glDrawElements(GL_TRIANGLES, batch.QuadCount * kIndicesPerQuad, GL_UNSIGNED_INT,
+                 Offset(sizeof(GLuint) * kIndicesPerQuad * batch.FirstQuad));
+}
+
+void Renderer::ApplyMaterial(const Material& material, unsigned program) {
+  const auto location = [program](const std::string& name) { return glGetUniformLocation(program, name.c_str()); };
+  // Wrapping keeps the time precise in a long sitting.
+  glUniform1f(location("time"), static_cast<float>(std::fmod(GameTime(), 1000)));
+  for (const auto& [name, value] : material.Floats) glUniform1f(location(name), value);
+  for (const auto& [name, color] : material.Colors) glUniform4fv(location(name), 1, &color.r);
+  GLint unit = 0;
+  for (const auto& [name, texture] : material.Textures) {
+    if (!texture) continue;
+    glActiveTexture(GL_TEXTURE0 + ++unit);
+    textures_.Bind(*texture);
+    glBindSampler(unit, mapSamplers_[material.PointFiltering ? 1 : 0]);
+    glUniform1i(location(name), unit);
+  }
+  glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace platform::gl {
+
+// The shaders that draw what has no material.
+inline constexpr std::string_view kSpriteShader = "Sprite";
+inline constexpr std::string_view kColorShader = "Color";
+
+// The GL programs of the current context, each compiled when it is first needed.
+class Shaders {
+ public:
+  Shaders() = default;
+  ~Shaders();
+  Shaders(const Shaders&) = delete;
+  Shaders& operator=(const Shaders&) = delete;
+
+  // A shader that is unknown or does not compile is logged once and gives 0.
+  unsigned Program(std::string_view name);
+
+ private:
+  std::map<std::string, unsigned, std::less<>> programs_;
+};
+
+}  // namespace platform::gl

@@ -1,0 +1,108 @@
+#include "platform/render/gl/texture_store.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+#include "platform/base/assets.h"
+#include "platform/base/log.h"
+#include "platform/render/baked_art.h"
+#include "platform/render/sprite.h"
+
+namespace platform::gl {
+namespace {
+
+constexpr int kTallestSingleScaleScreen = 850;
+// In frames. Pictures are large and quick to load again; a scene's atlas may be out of view for a while.
+constexpr long kPictureLife = 30;
+constexpr long kAtlasLife = 300;
+
+void Put(const Bitmap& pixels, int level, int page, glm::ivec2 corner = {0, 0}) {
+  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, corner.x, corner.y, page, pixels.Width, pixels.Height, 1, GL_RGBA,
+                  GL_UNSIGNED_BYTE, pixels.Pixels.data());
+}
+
+void PutLevels(const Bitmap& pixels, int levels, int page) {
+  Put(pixels, 0, page);
+  Bitmap smaller;
+  for (int level = 1; level < levels; ++level) {
+    smaller = (level == 1 ? pixels : smaller).Halved();
+    Put(smaller, level, page);
+  }
+}
+
+Bitmap ReadPage(const Texture& texture, int page, int scale) {
+  const std::string file = baked::PageFile(texture.Name, page, scale);
+  const glm::ivec2 size = texture.Size * scale;
+  std::optional<Bitmap> pixels = UnpackBitmap(ReadAsset(file).value_or(""));
+  if (pixels && glm::ivec2(pixels->Width, pixels->Height) == size) return std::move(*pixels);
+  LogError("The baked art is missing or damaged: {}", file);
+  return {size.x, size.y};
+}
+
+// Goes down to a quarter of a pixel for each unit, which is as far as the atlases' margins allow.
+int LevelsOf(const Texture& texture, int scale) {
+  const bool isBackdrop = texture.From == Texture::Source::Picture && texture.Size.y >= 700;
+  if (isBackdrop || texture.From == Texture::Source::Target) return 1;
+  const auto longerSide = static_cast<unsigned>(std::max(texture.Size.x, texture.Size.y));
+  return std::min<int>(2 + scale, std::bit_width(longerSide));
+}
+
+}  // namespace
+
+TextureStore::~TextureStore() { ReleaseExpired(std::numeric_limits<long>::max()); }
+
+void TextureStore::ReleaseExpired(long frame) {
+  std::erase_if(residents_, [frame](const auto& entry) {
+    if (entry.second.ExpiryFrame > frame) return false;
+    glDeleteTextures(1, &entry.second.Name);
+    return true;
+  });
+}
+
+void TextureStore::BeginFrame(int screenHeight) {
+  const int scale = screenHeight > kTallestSingleScaleScreen ? 2 : 1;
+  ReleaseExpired(scale == scale_ ? ++frame_ : std::numeric_limits<long>::max());
+  scale_ = scale;
+}
+
+unsigned TextureStore::Bind(const Texture& texture) {
+  Resident& resident = residents_[texture.Id];
+  resident.ExpiryFrame = frame_ + (texture.From == Texture::Source::Atlas ? kAtlasLife : kPictureLife);
+  const bool isNew = resident.Name == 0;
+  if (isNew) glGenTextures(1, &resident.Name);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, resident.Name);
+  if (isNew) Upload(texture);
+  return resident.Name;
+}
+
+void TextureStore::Upload(const Texture& texture) {
+  const bool isBaked = texture.From == Texture::Source::Atlas || texture.From == Texture::Source::Picture;
+  const bool holdsGlyphs = &texture == InterfaceTexture();
+  const int scale = isBaked ? scale_ : 1;
+  const int levels = LevelsOf(texture, scale);
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels, GL_RGBA8, texture.Size.x * scale, texture.Size.y * scale,
+                 texture.Pages + (holdsGlyphs ? GlyphCache::kPages : 0));
+  // Blending two levels would double the cost of every pixel where GL runs in software.
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (texture.From == Texture::Source::Memory) PutLevels(texture.Pixels, levels, 0);
+  for (int page = 0; isBaked && page < texture.Pages; ++page) PutLevels(ReadPage(texture, page, scale), levels, page);
+  if (holdsGlyphs) glyphsUploaded_ = 0;
+}
+
+void TextureStore::UploadGlyphs(const GlyphCache& glyphs) {
+  if (glyphs.Cells().empty()) return;
+  const Texture& texture = *InterfaceTexture();
+  Bind(texture);
+  if (std::exchange(glyphGeneration_, glyphs.Generation()) != glyphs.Generation()) glyphsUploaded_ = 0;
+  for (const GlyphCell& cell : glyphs.Cells().subspan(glyphsUploaded_)) {
+    Put(RenderDistanceField(cell, scale_), 0, texture.Pages + cell.Page, cell.Corner * scale_);
+  }
+  glyphsUploaded_ = glyphs.Cells().size();
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/render/texture.h"
+#include "platform/text/glyph_cache.h"
+
+namespace platform::gl {
+
+// The textures that the current context holds. Every one is a texture array, even with a single page.
+class TextureStore {
+ public:
+  TextureStore() = default;
+  ~TextureStore();
+  TextureStore(const TextureStore&) = delete;
+  TextureStore& operator=(const TextureStore&) = delete;
+
+  // Releases what has not been drawn for a while, and picks the art's resolution for a screen of this height.
+  void BeginFrame(int screenHeight);
+  // Binds the texture to the active unit, uploading it first if need be, and returns its GL name.
+  unsigned Bind(const Texture& texture);
+  // Fills the cells that have been handed out since the last call.
+  void UploadGlyphs(const GlyphCache& glyphs);
+
+ private:
+  struct Resident {
+    unsigned Name = 0;
+    long ExpiryFrame = 0;
+  };
+
+  void Upload(const Texture& texture);
+  void ReleaseExpired(long frame);
+
+  std::unordered_map<std::uint64_t, Resident> residents_;
+  long frame_ = 0;
+  int scale_ = 1;
+  std::uint64_t glyphGeneration_ = 0;
+  std::size_t glyphsUploaded_ = 0;
+};
+
+}  // namespace platform::gl

@@ -1,0 +1,143 @@
+#include "platform/render/screen_effects.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "platform/base/per_run.h"
+#include "platform/render/camera.h"
+#include "platform/render/distortion.h"
+#include "platform/scene/time.h"
+#include "platform/ui/canvas.h"
+
+namespace platform {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr int kGridRows = 24;
+
+struct Span {
+  double Start = 0;
+  float Seconds = 0;
+
+  float Age() const { return static_cast<float>(RealTime() - Start); }
+  float Progress() const { return Seconds > 0 ? std::min(Age() / Seconds, 1.0f) : 1; }
+};
+
+struct Shake {
+  Span Time;
+  float Strength = 0;
+};
+
+// How far a point moves outwards at some distance from the centre, all in screen heights.
+using Profile = float (*)(float distance, float size, float progress);
+
+struct Wave {
+  Ref<const Camera> Viewer;
+  Vec2 Centre;
+  float Size;
+  Span Time;
+  Profile Push;
+};
+
+Shake& shake = PerRun<Shake>();
+std::vector<Wave>& waves = PerRun<std::vector<Wave>>();
+
+float Bump(float x) { return std::abs(x) < 1 ? (1 - x * x) * (1 - x * x) : 0; }
+
+float PinchPush(float distance, float size, float progress) {
+  return -0.22f * distance * Bump(distance / (0.1f + size)) * std::sin(progress * kPi);
+}
+
+float ShockwavePush(float distance, float size, float progress) {
+  const float left = 1 - progress;
+  const float radius = size * (1 - left * left);
+  return std::min(0.3f * distance, 0.008f + 0.014f * size) * left * Bump((distance - radius) / 0.13f);
+}
+
+void DropFinishedWaves() {
+  std::erase_if(waves, [](const Wave& wave) { return !wave.Viewer || wave.Time.Progress() >= 1; });
+}
+
+void StartWave(const Wave& wave) {
+  // A long chain of explosions would only blur into noise.
+  constexpr std::size_t kMostWaves = 6;
+  DropFinishedWaves();
+  if (waves.size() == kMostWaves) waves.erase(waves.begin());
+  waves.push_back(wave);
+}
+
+}  // namespace
+
+void ShakeCameras(float strength, float seconds) { shake = {{RealTime(), seconds}, strength}; }
+
+Vec2 ShakeOffset() {
+  const float age = shake.Time.Age();
+  return Vec2(std::sin(age * 71), std::sin(age * 53 + 1)) * shake.Strength * (1 - shake.Time.Progress()) / kCanvasHeight;
+}
+
+void StartPinch(const Camera* camera, Vec2 centre, float seconds, float size) {
+  StartWave({camera, centre, size, {RealTime(), seconds}, PinchPush});
+}
+
+void StartShockwave(const Camera* camera, Vec2 centre, float seconds, float size) {
+  StartWave({camera, centre, size, {RealTime(), seconds}, ShockwavePush});
+}
+
+Distortion::Distortion(Vec2 viewSize)
+    : cells_(std::max(1, RoundToInt(kGridRows * viewSize.x / viewSize.y)), kGridRows),
+      cellSize_(viewSize / Vec2(cells_)),
+      shifts_(static_cast<std::size_t>(cells_.x + 1) * (cells_.y + 1), Vec2(0)) {}
+
+std::optional<Distortion> Distortion::Of(const Camera& camera) {
+  DropFinishedWaves();
+  std::optional<Distortion> field;
+  const Vec2 view = camera.PixelSize();
+  for (const Wave& wave : waves) {
+    if (wave.Viewer.Get() != &camera) continue;
+    if (!field) field = Distortion(view);
+    const float progress = wave.Time.Progress();
+    // The rim of the view stays put, so that nothing is uncovered there.
+    for (int y = 1; y < field->cells_.y; ++y) {
+      for (int x = 1; x < field->cells_.x; ++x) {
+        const Vec2 outwards = Vec2(x, y) * field->cellSize_ - wave.Centre * view;
+        const float distance = std::max(glm::length(outwards) / view.y, 1e-4f);
+        field->shifts_[y * (field->cells_.x + 1) + x] += outwards * wave.Push(distance, wave.Size, progress) / distance;
+      }
+    }
+  }
+  return field;
+}
+
+Vec2 Distortion::ShiftAt(Vec2 pixel) const {
+  const Vec2 place = glm::clamp(pixel / cellSize_, Vec2(0), Vec2(cells_) - 1e-3f);
+  const glm::ivec2 cell = place;
+  const Vec2 within = place - Vec2(cell);
+  const Vec2* below = &shifts_[cell.y * (cells_.x + 1) + cell.x];
+  const Vec2* above = below + cells_.x + 1;
+  return glm::mix(glm::mix(below[0], below[1], within.x), glm::mix(above[0], above[1], within.x), within.y);
+}
+
+void Distortion::Add(DrawList& list, const DrawState& state, const Quad& quad) const {
+  const auto pieces = [&](int corner) {
+    return 1 + static_cast<int>(glm::distance(quad[0].Position, quad[corner].Position) / (3 * cellSize_.y));
+  };
+  const glm::ivec2 count(pieces(1), pieces(3));
+  const auto bent = [this](Vertex vertex) {
+    vertex.Position += ShiftAt(vertex.Position);
+    return vertex;
+  };
+  if (count == glm::ivec2(1)) {
+    list.Add(state, {bent(quad[0]), bent(quad[1]), bent(quad[2]), bent(quad[3])});
+    return;
+  }
+  const auto at = [&](int x, int y) {
+    const Vec2 share = Vec2(x, y) / Vec2(count);
+    return bent(
+        Vertex::Between(Vertex::Between(quad[0], quad[1], share.x), Vertex::Between(quad[3], quad[2], share.x), share.y));
+  };
+  for (int y = 0; y < count.y; ++y) {
+    for (int x = 0; x < count.x; ++x) list.Add(state, {at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)});
+  }
+}
+
+}  // namespace platform
