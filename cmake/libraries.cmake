@@ -6,7 +6,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET
-  sdl2 epoxy freetype2 harfbuzz libunibreak stb libpng openal vorbisfile liblzf libcurl libsecret-1 libcrypto)
+  sdl2 epoxy harfbuzz libunibreak stb libpng openal vorbisfile liblzf libcurl libsecret-1 libcrypto)
 
 add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE
