@@ -9,6 +9,8 @@ namespace {
 
 // A plain colour that covers more pixels than this gets a draw call of its own, which samples no texture.
 constexpr float kLargeFill = 150'000;
+// In pixels. Larger glyphs get no harder edge than this, or the steps of their eight-bit fields would show.
+constexpr float kSharpestEm = 130;
 
 Box BoundsOf(const Quad& quad) {
   return {glm::min(glm::min(quad[0].Position, quad[1].Position), glm::min(quad[2].Position, quad[3].Position)),
@@ -108,7 +110,8 @@ void Painter::DrawSlice(const Sprite& sprite, const Box& slice, const Box& area,
 }
 
 void Painter::FillBox(const Box& area, Color color) {
-  FillQuad({{{area.Min, color}, {{area.Max.x, area.Min.y}, color}, {area.Max, color}, {{area.Min.x, area.Max.y}, color}}});
+  FillQuad(
+      {{{area.Min, color}, {{area.Max.x, area.Min.y}, color}, {area.Max, color}, {{area.Min.x, area.Max.y}, color}}});
 }
 
 void Painter::FillQuad(const std::array<ColoredPoint, 4>& corners) {
@@ -121,13 +124,14 @@ void Painter::FillQuad(const std::array<ColoredPoint, 4>& corners) {
   if (extent.x * extent.y > kLargeFill) {
     DrawQuad({}, quad);
   } else {
-    DrawQuad(last != nullptr && last->Blended && last->Material == nullptr ? *last : DrawState{InterfaceTexture()}, quad);
+    DrawQuad(last != nullptr && last->Blended && last->Material == nullptr ? *last : DrawState{InterfaceTexture()},
+             quad);
   }
 }
 
 void Painter::DrawGlyph(GlyphId glyph, Vec2 origin, float size, Color color, float outline) {
   const Texture* texture = InterfaceTexture();
-  const float pixelsPerEm = size * (glm::length(toPixels_[0]) + glm::length(toPixels_[1])) / 2;
+  const float pixelsPerEm = std::min(size * (glm::length(toPixels_[0]) + glm::length(toPixels_[1])) / 2, kSharpestEm);
   if (texture == nullptr || pixelsPerEm < 3 || color.a <= 0) return;
   const GlyphCell* cell = list_.Glyphs.Find(glyph);
   if (cell == nullptr) return;

@@ -10,8 +10,9 @@ namespace platform {
 namespace {
 
 constexpr float kUnitsPerEm = 44;
-// The Japanese face is lighter than the main one, so its strokes are thickened by this many ems on each side.
-constexpr float kJapaneseWeight = 0.016f;
+
+// The faces are light beside the plump art, so their strokes are thickened by this many ems on each side.
+float ExtraWeight(FontFace face) { return face == FontFace::Main ? 0.014f : 0.007f; }
 
 // Records, for the pixels within `reach` of an edge, the squared distance to it where it is the nearest so far.
 void MeasureEdge(const Edge& edge, float reach, glm::ivec2 size, std::vector<float>& nearest) {
@@ -78,7 +79,7 @@ void GlyphCache::RecycleIfFull() {
 Bitmap RenderDistanceField(const GlyphCell& cell, int scale) {
   const glm::ivec2 size = cell.Size * scale;
   const float pixelsPerEm = kUnitsPerEm * static_cast<float>(scale);
-  const float weight = cell.Id.Face == FontFace::Japanese ? kJapaneseWeight : 0;
+  const float weight = ExtraWeight(cell.Id.Face);
   const float reach = (kFieldOutside + weight) * pixelsPerEm;
   // In these coordinates the centres of the pixels are whole numbers.
   const auto toPixels = [&](glm::vec2 point) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <future>
 #include <limits>
 
 #include "platform/base/assets.h"
@@ -24,13 +25,15 @@ void Put(const Bitmap& pixels, int level, int page, glm::ivec2 corner = {0, 0}) 
                   GL_UNSIGNED_BYTE, pixels.Pixels.data());
 }
 
-void PutLevels(const Bitmap& pixels, int levels, int page) {
-  Put(pixels, 0, page);
-  Bitmap smaller;
-  for (int level = 1; level < levels; ++level) {
-    smaller = (level == 1 ? pixels : smaller).Halved();
-    Put(smaller, level, page);
-  }
+std::vector<Bitmap> WithMipMaps(Bitmap pixels, int levels) {
+  std::vector<Bitmap> chain;
+  chain.push_back(std::move(pixels));
+  while (std::ssize(chain) < levels) chain.push_back(chain.back().Halved());
+  return chain;
+}
+
+void PutLevels(const std::vector<Bitmap>& chain, int page) {
+  for (int level = 0; level < std::ssize(chain); ++level) Put(chain[level], level, page);
 }
 
 Bitmap ReadPage(const Texture& texture, int page, int scale) {
@@ -40,6 +43,19 @@ Bitmap ReadPage(const Texture& texture, int page, int scale) {
   if (pixels && glm::ivec2(pixels->Width, pixels->Height) == size) return std::move(*pixels);
   LogError("The baked art is missing or damaged: {}", file);
   return {size.x, size.y};
+}
+
+// A few pages are unpacked side by side: more would shorten the wait little and raise the peak of memory.
+void PutBakedPages(const Texture& texture, int scale, int levels) {
+  constexpr int kPagesAtOnce = 3;
+  const auto load = [&](int page) { return WithMipMaps(ReadPage(texture, page, scale), levels); };
+  std::vector<std::future<std::vector<Bitmap>>> pages;
+  for (int page = 0; page < texture.Pages; ++page) {
+    while (std::ssize(pages) < std::min(page + kPagesAtOnce, texture.Pages)) {
+      pages.push_back(std::async(std::launch::async, load, static_cast<int>(pages.size())));
+    }
+    PutLevels(pages[page].get(), page);
+  }
 }
 
 // Goes down to a quarter of a pixel for each unit, which is as far as the atlases' margins allow.
@@ -89,8 +105,8 @@ void TextureStore::Upload(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (texture.From == Texture::Source::Memory) PutLevels(texture.Pixels, levels, 0);
-  for (int page = 0; isBaked && page < texture.Pages; ++page) PutLevels(ReadPage(texture, page, scale), levels, page);
+  if (texture.From == Texture::Source::Memory) PutLevels(WithMipMaps(texture.Pixels, levels), 0);
+  if (isBaked) PutBakedPages(texture, scale, levels);
   if (holdsGlyphs) glyphsUploaded_ = 0;
 }
 
