@@ -164,6 +164,7 @@ class Object : public Tracked {
   bool activeInScene_ = false;
   // It is being built or destroyed, and stays out of the scene whatever its switch says.
   bool held_ = false;
+  bool dying_ = false;
 
   mutable bool stale_ = true;
   mutable glm::mat4 world_{1};

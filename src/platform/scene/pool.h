@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,20 +32,23 @@ class Pool : public Component {
   // What is handed out now, oldest object first.
   std::vector<Object*> Spawned() const;
 
+  // Copies that are out under another parent go with their pool.
+  void OnDestroy() override;
+
  private:
   struct Copy {
     Ref<Object> Root;
     std::string Template;
     Vec3 Position, Rotation, Scale;
     bool Out = false;
+    long BackSinceFrame = -1;
   };
   Copy* TakeIdle(std::string_view templateName);
   Copy* MakeCopy(std::string_view templateName, Object* parent);
 
-  std::string name_;
   // By the id of their root.
   std::map<int, Copy> copies_;
-  std::map<std::string, std::vector<int>, std::less<>> idle_;
+  std::map<std::string, std::deque<int>, std::less<>> idle_;
 };
 
 }  // namespace platform

@@ -26,4 +26,10 @@ struct Placement {
 // Builds a copy and places it before its components are created. An unknown name is logged and gives null.
 Object* Instantiate(std::string_view name, const Placement& placement = {});
 
+namespace detail {
+// The template's builder; an unknown name is logged and gives null.
+const Builder* FindTemplate(std::string_view name);
+void Place(Object* object, const Placement& placement);
+}  // namespace detail
+
 }  // namespace platform

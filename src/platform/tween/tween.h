@@ -88,6 +88,8 @@ Tween Value(const Tracked* target, float* field, float to, float seconds);
 // Runs the action after a while, regardless of the time scale and of whether its owner is active. It has no target:
 // only its handle can kill it.
 Tween DelayedCall(float realSeconds, Action action);
+// The same in game time.
+Tween After(float gameSeconds, Action action);
 
 void Kill(const Tracked* target);
 // Ends every tween of the target as Tween::Complete does.
