@@ -22,12 +22,31 @@ class Control : public Component, public PressHandler, public HoverHandler {
   // Gives it the input focus.
   void Select();
   static Control* Selected();
+
+  void OnPointerDown(PointerEvent& event) override;
+  void OnPointerUp(PointerEvent&) override { pressed_ = false; }
+  void OnPointerEnter(PointerEvent&) override { hovered_ = true; }
+  void OnPointerExit(PointerEvent&) override { hovered_ = false; }
+  void OnDisable() override;
+  void OnAnimate() override;
+
+ protected:
+  // Tells whether the event is a click that counts, and if so plays its sound.
+  bool AcceptClick(const PointerEvent& event) const;
+
+ private:
+  bool hovered_ = false;
+  bool pressed_ = false;
+  bool greyed_ = false;
+  float swell_ = 1;
 };
 
 class Button : public Control {
  public:
   // Raised by a click with the left button or a tap.
   Event<> OnClick;
+
+  void OnPointerClick(PointerEvent& event) override;
 };
 
 }  // namespace platform

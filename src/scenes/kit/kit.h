@@ -50,6 +50,10 @@ Image* Bar(Object* parent, Vec2 at, Vec2 size, Color color = kLeaf);
 // It returns the number, whose parent is the whole badge.
 Text* Badge(Object* parent, Vec2 at);
 
+// A vertical scroll view with its bar at the right edge. Children of its Content line up in `columns`, each at its
+// size.
+ScrollView* ScrollList(Object* parent, std::string name, Vec2 at, Vec2 size, int columns = 1, Vec2 spacing = {8, 8});
+
 struct CounterParts {
   Object* Root;
   Image* Icon;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/animation/clip.h"
+
+namespace platform {
+
+// Plays one of several named clips, and moves between them as its parameters say. It begins in its first state each
+// time it is enabled.
+//
+//   animator->AddState("Idle", idle);
+//   animator->AddState("Eat", eat).Next = "Idle";
+//   animator->AddTransition("", "Eat", Animator::OnTrigger("Eat"));
+class Animator : public Component {
+ public:
+  struct State {
+    std::string Name;
+    Clip Motion;
+    // The state that follows when the clip has played once.
+    std::string Next = {};
+    Event<> OnEnter = {};
+    Event<> OnExit = {};
+  };
+  using Condition = std::function<bool(Animator&)>;
+
+  State& AddState(std::string name, Clip clip);
+  // With "" for `from`, it leads out of every other state. The first transition whose condition holds is taken.
+  void AddTransition(std::string from, std::string to, Condition condition, float fadeSeconds = 0);
+  // A trigger stays set until a transition has used it.
+  static Condition OnTrigger(std::string name);
+  static Condition OnFlag(std::string name, bool value = true);
+  static Condition OnInt(std::string name, int value);
+
+  void SetTrigger(std::string_view name) { SetFloat(name, 1); }
+  void SetFlag(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
+  void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+  void SetFloat(std::string_view name, float value);
+  bool GetFlag(std::string_view name) const { return GetFloat(name) != 0; }
+  int GetInt(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
+  float GetFloat(std::string_view name) const;
+
+  // Goes to a state at once, blending into it from the present pose. An unknown name is logged.
+  void Play(std::string_view name, float fadeSeconds = 0, float startTime = 0);
+  std::string_view CurrentState() const;
+  float Speed = 1;
+
+  void OnEnable() override;
+  void OnDisable() override { current_ = nullptr; }
+  void OnAnimate() override;
+
+ private:
+  struct Transition {
+    std::string From, To;
+    Condition When;
+    float FadeSeconds;
+  };
+
+  std::deque<State> states_;
+  std::vector<Transition> transitions_;
+  std::map<std::string, float, std::less<>> parameters_;
+  State* current_ = nullptr;
+  float time_ = 0;
+  float fadeLeft_ = 0;
+};
+
+}  // namespace platform
