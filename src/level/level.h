@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace game {
+
+class LevelUI;
+
+// Starts a level on the level screen, and settles a won one with the farm.
+class Level : public Component {
+ public:
+  // The editor's play-test is of a water level.
+  inline static bool& WaterLevelfromEditor = PerRun<bool>();
+  // The order is replayed from the book, and so takes no goods.
+  inline static bool& ReplayingOrder = PerRun<bool>();
+
+  Ref<Object> btBackToEditor;
+  Ref<LevelUI> LevelInterface;
+
+  // Starts the level numbered by the player's current order. When its file cannot be read, the player is led back to
+  // where they came from and nothing is taken.
+  void StartLevel(bool waterLevel);
+  // Continue after a win: back to the editor if the level came from there, and else to the farm.
+  void BackToEditor();
+  // Leads back without settling anything.
+  void Abandon();
+
+  void OnUpdate() override;
+};
+
+}  // namespace game
