@@ -36,8 +36,8 @@ class Clip {
   bool Loops() const { return loops_; }
   // Moves every value a share of the way to where it is at that time.
   void Show(float time, float share = 1) const;
-  // Raises the events from the first time up to, but not including, the second.
-  void Raise(float from, float to) const;
+  // Moves a time on, shows it and raises the events on the way. It tells whether the clip's end has been reached.
+  bool Advance(float& time, float seconds, float share = 1) const;
 
  private:
   struct Curve {

@@ -14,7 +14,7 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // Runs one frame: a pending scene, input, fixed steps, pointer events and gestures, per-frame steps, routines,
-  // tweens, animation, late steps, layout, destruction.
+  // tweens, animation, late steps, destruction.
   void Frame(float realSeconds);
   // Tells the components that no frames will come for a while.
   void EnterBackground();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
 
@@ -21,6 +23,11 @@ class Canvas : public Component {
   explicit Canvas(int sortingOrder = 0, Mode mode = Mode::Screen) : SortingOrder(sortingOrder), mode_(mode) {}
 
   int SortingOrder;
+
+  // In the order in which they were made.
+  static const std::vector<Canvas*>& Live();
+  // Gives a screen canvas the screen's shape.
+  void Fit();
 
   void OnCreate() override;
   void OnEnable() override;
@@ -45,10 +52,5 @@ class CanvasGroup : public Component {
 
 // What is below its object is drawn, and takes the pointer, only inside the object's rectangle.
 class RectMask : public Component {};
-
-namespace detail {
-// Fits the screen canvases to the screen, at the start of a frame.
-void FitCanvases();
-}  // namespace detail
 
 }  // namespace platform

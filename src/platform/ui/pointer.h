@@ -62,6 +62,8 @@ Object* InterfaceAt(Vec2 screenPoint);
 bool PointerOverInterface();
 // Where a screen point, seen through the camera, meets the object's x-y plane, in the object's own space.
 std::optional<Vec2> ScreenToLocal(const Object* object, Vec2 screenPoint, const Camera* camera);
+// How many pixels a press may wander and still be a tap.
+float DragThreshold();
 // No canvas group on or above the object has switched its controls off.
 bool GroupsAllowInput(const Object* object);
 
