@@ -19,6 +19,7 @@ class Button;
 class Camera;
 class Canvas;
 class CanvasGroup;
+class Control;
 class CutOutMask;
 class Image;
 class ParticleSystem;
