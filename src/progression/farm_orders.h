@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "core/prelude.h"
+
+namespace game {
+
+class FarmOrder;
+class FarmOrderProduct;
+
+// The dialog in which an order is chosen, checked against the storage and played.
+class FarmOrders : public Component {
+ public:
+  // Set while it is open.
+  inline static Ref<FarmOrders> instance;
+
+  std::vector<Ref<FarmOrder>> FarmOrdersList;
+  std::vector<Ref<FarmOrderProduct>> FarmOrderProducts;
+  Ref<Button> btPlay;
+  Ref<Text> labelCurrentOrder;
+  Ref<Image> Customer;
+  // Of the detail panel, with the triggers "Show" and "Hide".
+  Ref<platform::Animator> Animator;
+  // The pop-up over the row under the pointer.
+  Ref<CanvasGroup> Info;
+  Ref<Text> labelInfoTitle;
+  Ref<Text> labelInfoMissing;
+  Ref<Text> labelInfoEnough;
+  Ref<FarmOrder> CurrentFarmOrder;
+  // The detail panel is shown.
+  bool Visible = false;
+
+  void Show();
+  void Select(FarmOrder* farmOrder);
+  void ShowInfo(const FarmOrderProduct* row);
+  void HideInfo();
+  void Play();
+
+  void OnEnable() override;
+  void OnUpdate() override;
+  void OnDisable() override;
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace game {
+
+// The farm's heads-up display: the book button, the two badges, hiding the interface, and two cheat keys.
+class FarmUI : public Component {
+ public:
+  // At the barn on the farm. Goods fly there while the barn indicator is switched off.
+  Ref<Object> BarnCollectSiloPos;
+  // The parent of each is its badge.
+  Ref<Text> labelNewQuests;
+  Ref<Text> labelNewItems;
+  Ref<Object> btBook;
+  Ref<Animator> btHide;
+  Ref<Animator> FarmAnimator;
+  bool HideUI = false;
+
+  // Slides the book button in and points at it.
+  void ShowBook();
+  void ShowHideUI(bool hide);
+  void ShowShopInApp();
+  Vec3 FarmCameraToUiCameraPos(Vec3 position) const;
+
+  void OnEnable() override;
+  void OnUpdate() override;
+};
+
+}  // namespace game
