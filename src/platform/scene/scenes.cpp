@@ -56,6 +56,8 @@ Object* FirstActiveBelow(const Object* parent, const std::function<bool(Object*)
 
 void RegisterScene(std::string name, Builder build) { scenes.Entries.push_back({std::move(name), std::move(build)}); }
 
+bool HasScene(std::string_view name) { return std::ranges::count(scenes.Entries, name, &SceneList::Entry::Name) > 0; }
+
 std::shared_ptr<SceneLoad> LoadScene(std::string_view name, bool allowActivation) {
   auto load = std::make_shared<SceneLoad>();
   load->AllowActivation = allowActivation;

@@ -15,6 +15,7 @@ using Builder = std::function<void(Object* root)>;
 
 // Adds a scene to this run's list. Its place in the list is its index.
 void RegisterScene(std::string name, Builder build);
+bool HasScene(std::string_view name);
 
 // A scene on its way. It replaces the active one at the start of the first frame in which that is allowed.
 class SceneLoad {
