@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "farm/store_item.h"
+
+namespace game {
+
+class FarmItemProgress;
+
+// One of the mill's four slots. It opens at the farm level of its number. What it holds is never saved.
+class FarmWindmillFeedSlot : public Component {
+ public:
+  static constexpr Vec2 kFullBar{88, 24};
+
+  int SlotNumber = 1;
+  Ref<Image> SlotLocked;
+  Ref<Object> ProgressBar;
+  Ref<Image> SlotItem;
+  Ref<FarmItemProgress> Progress;
+  Ref<Text> labelEmpty;
+  Ref<Button> btSpeedUp;
+  const StoreItem* CurrentItem = nullptr;
+  // Seconds since the start.
+  float ItemProgress = 0;
+
+  bool IsLocked() const;
+  bool IsFree() const { return !CurrentItem && !IsLocked(); }
+  void SetItem(const StoreItem* storeItem);
+  void UpdateSlot();
+  // Sends the feed flying to the barn.
+  void ProductionCompleted();
+  // Offers to finish the feed for a diamond.
+  void SpeedUp();
+
+  void OnEnable() override { ShowState(); }
+  void OnUpdate() override { ShowState(); }
+
+ private:
+  void ShowState();
+
+  double startTime_ = 0;
+  int shownSeconds_ = -1;
+};
+
+}  // namespace game
