@@ -1,11 +1,11 @@
 #pragma once
 
-#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "platform/scene/ref.h"
@@ -23,11 +23,13 @@ struct RealSeconds {
   float Length;
 };
 struct NextFrame {};
-// Tests the condition once a frame. Its lambda should capture only `this`, pointers and references: our compiler
-// destroys a lambda written inside a co_await twice.
+// Tests the condition once a frame.
 struct Until {
   template <typename F>
-  explicit Until(F condition) : Condition(std::move(condition)) {}
+  explicit Until(F condition) : Condition(std::move(condition)) {
+    static_assert(std::is_trivially_destructible_v<F>,
+                  "GCC 12 destroys a lambda inside a co_await twice: capture only references, pointers and numbers");
+  }
   std::function<bool()> Condition;
 };
 
@@ -62,9 +64,15 @@ class [[nodiscard]] Routine {
 class Routine::promise_type {
  public:
   promise_type() = default;
+  // The compiler hands over a routine's arguments, and before them `*this` if it is a member. GCC 12 deduces Self as a
+  // reference here, which defeats a constraint on it, so the test is made on the parameter instead.
   template <typename Self, typename... Args>
-  requires std::derived_from<std::remove_cvref_t<Self>, Tracked>
-  explicit promise_type(Self&& self, Args&&...) : subject_(&self), hasSubject_(true) {}
+  explicit promise_type(Self&& self, Args&&...) {
+    if constexpr (std::is_base_of_v<Tracked, std::remove_cvref_t<decltype(self)>>) {
+      subject_ = &self;
+      hasSubject_ = true;
+    }
+  }
 
   Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
