@@ -13,7 +13,7 @@ class CoinBonus : public LevelFlight {
   // A water level pays nothing.
   static void Spawn(float coin, Vec3 position, float delay = 0, Object* getPositionFrom = nullptr);
 
-  void OnDespawned() override;
+  void OnDisable() override;
 
  private:
   Routine Animate(float delay, Ref<Object> getPositionFrom);

@@ -33,7 +33,6 @@ class formHelp : public Component {
 
  private:
   void ShowNextPage();
-  void Answer(bool keepHelp);
 
   Action onCompleted_;
 };

@@ -11,7 +11,7 @@ class HintArrow : public Component {
  public:
   inline static Ref<HintArrow> instance;
 
-  // On a child, which it moves.
+  // It points to the right of this object.
   Ref<SpriteRenderer> Arrow;
   HintArrowDirection Direction{};
   float TickCount = 0;

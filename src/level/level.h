@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "core/prelude.h"
 
 namespace game {
@@ -24,6 +27,9 @@ class Level : public Component {
   void BackToEditor();
   // Leads back without settling anything.
   void Abandon();
+
+  // The good in storage that a goal's piece stands for.
+  static std::string GoodOf(std::string_view spriteId);
 
   void OnUpdate() override;
 };

@@ -51,13 +51,16 @@ class LevelTutorial : public Component {
   void OnUpdate() override;
 
  private:
+  static bool HasSeen(std::string_view tag);
   bool IsQuiet() const;
   bool Explain(const char* tag, Vec2 at, bool showYesNo = false);
   bool ShowFirstOrderHelp();
   bool ShowPieceHelp();
   bool ShowWaterHelp();
+  void HighlightFirstSwap();
+  void RaisePortals();
 
-  Tween maskOff_;
+  std::vector<LifeRef<Object>> raisedCells_;
 };
 
 }  // namespace game

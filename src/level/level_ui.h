@@ -66,6 +66,7 @@ class LevelUI : public Component {
   // Gives an unwon level up, and its coins with it.
   void LeaveLevel();
   void BackToFarm();
+  void FadeOutWaterSource(float seconds);
 
   void Menu();
   void Options();
@@ -74,6 +75,8 @@ class LevelUI : public Component {
   void ShowBook();
   void ShowInAppStore();
   void ShakeLabelGold();
+  // Where the coin label is while its bar is in view.
+  Vec3 CoinCounterPosition() const;
 
   void OnCreate() override;
   void OnEnable() override;
