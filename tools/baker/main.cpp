@@ -11,6 +11,7 @@ namespace {
 constexpr const char* kUsage = R"(Usage:
   baker art ART_FOLDER ASSET_FOLDER CACHE_FOLDER    bakes the atlases; $VESSA_ART_CACHE overrides the cache folder
   baker sheet OUT.png [--zoom Z] FILE_OR_FOLDER...  renders a family of sprites as one sheet
+  baker picture OUT.png FILE                        renders one sprite by itself
 )";
 
 void Bake(const std::vector<std::string>& arguments) {
@@ -33,6 +34,11 @@ void Sheet(const std::vector<std::string>& arguments) {
   if (!WritePng(RenderSheet(drawings, zoom), arguments[1])) throw std::runtime_error("cannot write " + arguments[1]);
 }
 
+void Picture(const std::string& out, const std::string& file) {
+  const baker::Drawing drawing = baker::ReadDrawings(file).at(0);
+  if (!WritePng(drawing.Render(drawing.Canvas()), out)) throw std::runtime_error("cannot write " + out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -41,6 +47,8 @@ int main(int argc, char** argv) try {
     Bake(arguments);
   } else if (arguments.size() >= 3 && arguments[0] == "sheet") {
     Sheet(arguments);
+  } else if (arguments.size() == 3 && arguments[0] == "picture") {
+    Picture(arguments[1], arguments[2]);
   } else {
     std::cerr << kUsage;
     return 2;

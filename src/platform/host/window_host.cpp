@@ -52,9 +52,8 @@ void SetIcon(SDL_Window* window, const Sprite* sprite) {
   if (sprite == nullptr || sprite->Texture->From != Texture::Source::Picture) return;
   std::optional<Bitmap> icon = UnpackBitmap(ReadAsset(baked::PageFile(sprite->Texture->Name, 0, 1)).value_or(""));
   if (!icon) return;
-  // Window systems want colours that are not premultiplied.
-  for (Pixel& pixel : icon->Pixels) pixel = Pixel(glm::ivec3(pixel) * 255 / std::max<int>(pixel.a, 1), pixel.a);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->Pixels.data(), icon->Width, icon->Height, 32,
+  std::vector<Pixel> pixels = icon->Unmultiplied();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon->Width, icon->Height, 32,
                                                             icon->Width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);

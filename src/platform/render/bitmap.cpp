@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <glm/vec3.hpp>
 #include <memory>
 
 namespace platform {
@@ -87,15 +88,19 @@ std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
   return bitmap;
 }
 
+std::vector<Pixel> Bitmap::Unmultiplied() const {
+  std::vector<Pixel> plain = Pixels;
+  for (Pixel& pixel : plain) pixel = Pixel(glm::ivec3(pixel) * 255 / std::max<int>(pixel.a, 1), pixel.a);
+  return plain;
+}
+
 bool WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-  std::vector<std::uint8_t> colours;
-  colours.reserve(bitmap.Pixels.size() * 3);
-  for (const Pixel pixel : bitmap.Pixels) colours.insert(colours.end(), {pixel.r, pixel.g, pixel.b});
+  const std::vector<Pixel> colours = bitmap.Unmultiplied();
   std::ofstream out(file, std::ios::binary);
   const auto write = [](void* stream, void* data, int size) {
     static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);
   };
-  return stbi_write_png_to_func(write, &out, bitmap.Width, bitmap.Height, 3, colours.data(), 0) != 0 && out.flush();
+  return stbi_write_png_to_func(write, &out, bitmap.Width, bitmap.Height, 4, colours.data(), 0) != 0 && out.flush();
 }
 
 }  // namespace platform

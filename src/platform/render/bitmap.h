@@ -28,6 +28,8 @@ struct Bitmap {
   bool IsOpaque() const;
   // The next mip-map level.
   Bitmap Halved() const;
+  // The pixels as picture files and window systems want them.
+  std::vector<Pixel> Unmultiplied() const;
 };
 
 // The baked form: the size, then the rows compressed with LZF, which unpacks many times faster than PNG.
@@ -36,7 +38,6 @@ std::optional<Bitmap> UnpackBitmap(std::string_view bytes);
 
 // Reads a PNG or JPEG file's bytes. Anything else, and any absurdly large picture, gives nothing.
 std::optional<Bitmap> DecodeBitmap(std::string_view bytes);
-// Writes the colours as they would look over black.
 [[nodiscard]] bool WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
 }  // namespace platform
