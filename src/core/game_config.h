@@ -64,6 +64,9 @@ struct GameConfig {
   GameDate VersionDate;
   std::string iOSAppIDFree;
   std::string iOSAppIDFull;
+  // The game as the advertising service knows it.
+  std::string AdvertGameIDiOS;
+  std::string AdvertGameID;
 
   // The maker's web site, and its page on the social network.
   std::string WebSite;

@@ -15,6 +15,8 @@ class StoreTabContent;
 class frameStore : public Component {
  public:
   std::vector<Ref<StoreTabContent>> StoreTabs;
+  // The part that slides. It is off while it is out of sight.
+  Ref<Object> Panel;
   // Slides the panel on the triggers "Show" and "Hide".
   Ref<platform::Animator> Animator;
   // The layer of a dragged picture. It does not slide with the panel.
@@ -42,7 +44,8 @@ class frameStore : public Component {
   static bool CheckSpecialFarmItemDrag(const StoreButton* storeButton);
 
   void OnCreate() override;
-  void OnEnable() override { UpdateOnShow(); }
+  void OnEnable() override;
+  void OnUpdate() override;
 
  private:
   void UpdateBadges();

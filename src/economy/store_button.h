@@ -65,6 +65,7 @@ class StoreButton : public Component {
   void OnEnable() override;
   void OnStart() override;
   void OnUpdate() override;
+  void OnDisable() override;
 
  private:
   Object* Picture() const;

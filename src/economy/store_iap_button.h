@@ -25,6 +25,8 @@ class StoreIAPButton : public Component {
   void PurchaseCompleted();
 
  private:
+  bool IsOwned() const;
+
   bool purchasing_ = false;
 };
 

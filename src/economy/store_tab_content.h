@@ -18,6 +18,7 @@ class StoreTabContent : public Component {
   std::vector<Ref<StoreButton>> StoreButtons;
 
   void UpdateNewItems();
+  void ScrollToTop();
 
   void OnCreate() override;
 };

@@ -9,9 +9,11 @@
 
 namespace platform {
 
+class Adverts;
 class Audio;
 class CredentialStore;
 class Http;
+class Purchases;
 
 enum class PlatformKind { Linux, Windows, Mac, IPhone, Android };
 
@@ -54,6 +56,8 @@ class Host {
   virtual Audio& Sound() = 0;
   virtual Http& Network() = 0;
   virtual CredentialStore& Credentials() = 0;
+  virtual Adverts& AdvertService() = 0;
+  virtual Purchases& PurchaseService() = 0;
 };
 
 }  // namespace platform

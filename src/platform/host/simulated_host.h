@@ -7,6 +7,8 @@
 #include "platform/audio/silent_audio.h"
 #include "platform/host/host.h"
 #include "platform/net/http.h"
+#include "platform/shop/adverts.h"
+#include "platform/shop/purchases.h"
 #include "platform/storage/credential_store.h"
 
 namespace platform {
@@ -29,6 +31,8 @@ class SimulatedHost : public Host {
   std::shared_ptr<Audio> Mixer;
   std::shared_ptr<Http> Client;
   std::shared_ptr<CredentialStore> Secrets;
+  std::shared_ptr<Adverts> Advertiser = std::make_shared<Adverts>();
+  std::shared_ptr<Purchases> Till = std::make_shared<Purchases>();
 
   // The event arrives in the next frame.
   void Send(InputEvent event) { events_.push_back(std::move(event)); }
@@ -45,6 +49,8 @@ class SimulatedHost : public Host {
   Audio& Sound() override { return Mixer ? *Mixer : Speakers; }
   Http& Network() override { return *Client; }
   CredentialStore& Credentials() override { return *Secrets; }
+  Adverts& AdvertService() override { return *Advertiser; }
+  Purchases& PurchaseService() override { return *Till; }
 
  private:
   std::vector<InputEvent> events_;

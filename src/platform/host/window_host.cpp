@@ -18,6 +18,8 @@
 #include "platform/render/gl/renderer.h"
 #include "platform/render/scene_drawer.h"
 #include "platform/render/sprite.h"
+#include "platform/shop/adverts.h"
+#include "platform/shop/purchases.h"
 #include "platform/storage/credential_store.h"
 #include "platform/text/localization.h"
 
@@ -165,6 +167,8 @@ class SdlHost final : public WindowHost {
   Audio& Sound() override { return *audio_; }
   Http& Network() override { return *http_; }
   CredentialStore& Credentials() override { return credentials_; }
+  Adverts& AdvertService() override { return adverts_; }
+  Purchases& PurchaseService() override { return purchases_; }
 
  private:
   bool IsHidden() const { return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0; }
@@ -190,6 +194,9 @@ class SdlHost final : public WindowHost {
 
   SystemInfo system_;
   KeyringCredentialStore credentials_;
+  // A desktop has neither service.
+  Adverts adverts_;
+  Purchases purchases_;
   std::unique_ptr<Http> http_ = MakeHttpClient();
   std::unique_ptr<Audio> audio_;
   SDL_Window* window_ = nullptr;
