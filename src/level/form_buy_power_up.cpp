@@ -1,0 +1,58 @@
+#include "level/form_buy_power_up.h"
+
+#include "core/dialogs.h"
+#include "core/main.h"
+#include "level/level_ui.h"
+#include "platform/text/localization.h"
+#include "platform/text/text.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "tokens/level_power_up.h"
+
+namespace game {
+
+void formBuyPowerUp::Show(game::LevelPowerUp* powerUp) {
+  LevelPowerUp = powerUp;
+  const int prices[] = {powerUp->DiamondPrice, powerUp->DiamondPrice3, powerUp->DiamondPrice6};
+  for (std::size_t index = 0; index < Packs.size(); ++index) {
+    Packs[index].PowerUp->Sprite = powerUp->Sprite;
+    Packs[index].labelPrice->Set(std::to_string(prices[index]));
+  }
+  const std::string& picture = powerUp->Sprite->Name;
+  const std::string kind = picture.substr(picture.find('_') + 1);
+  labelTitle->SetTerm("name_" + kind);
+  labelDescription->SetTerm("tutorial_" + kind);
+  Dialogs::ShowDialog(Owner());
+}
+
+void formBuyPowerUp::Buy() { BuyPack(Packs[0], 1, LevelPowerUp->DiamondPrice); }
+void formBuyPowerUp::Buy3() { BuyPack(Packs[1], 3, LevelPowerUp->DiamondPrice3); }
+void formBuyPowerUp::Buy6() { BuyPack(Packs[2], 6, LevelPowerUp->DiamondPrice6); }
+
+void formBuyPowerUp::BuyPack(const Pack& pack, int charges, int price) {
+  if (Owner()->Get<Dialog>()->IsClosing()) return;
+  if (PlayerData().Diamonds >= price) {
+    PlayerData().Diamonds -= price;
+    LevelPowerUp->PowerUpSave->Qtde += charges;
+    PlaySound("sfx-diamonds");
+    Dialogs::CloseDialog(Owner());
+    return;
+  }
+  Text* note = pack.NeedMoreCoins;
+  note->Set(Format(Translate("needmorediamonds"), price - PlayerData().Diamonds));
+  note->Color.a = 0;
+  note->Owner()->SetActive(true);
+  tween::Kill(note);
+  tween::Kill(pack.btBuyPrice);
+  tween::Fade(note, 1, 0.5f);
+  tween::Fade(pack.btBuyPrice, 0, 0.5f);
+  tween::Fade(note, 0, 0.5f).SetDelay(2);
+  tween::Fade(pack.btBuyPrice, 1, 0.5f).SetDelay(2);
+  LevelUI::instance->ShowInAppStore();
+}
+
+void formBuyPowerUp::OnDisable() {
+  if (Main::main) Main::main->Save();
+}
+
+}  // namespace game
