@@ -45,13 +45,17 @@ class formDialog : public Component {
   void OnDisable() override;
 
  private:
-  Routine ShowLine(std::string tag, Action onClose);
+  Routine ShowLine(std::string tag, DialogCharacter speaker, Action onClose);
+  void ShowPortrait();
   void StartTyping();
   void FinishTyping();
+  void HideMasks();
 
   Action onClose_;
   Tween typing_;
   float lastCloseAttemptTickCount_ = 0;
+  // The highlights belong to a line that waits for the last one to slide away.
+  bool masksAreForNextLine_ = false;
 };
 
 }  // namespace game

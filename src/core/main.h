@@ -6,6 +6,7 @@
 
 #include "core/main_base.h"
 #include "core/save_data.h"
+#include "core/save_file.h"
 
 namespace game {
 
@@ -39,8 +40,10 @@ class Main : public MainBase {
   Event<> BeforeSave;
   Event<> AfterSave;
 
-  // Assigning to it replaces the game.
+
   Player& player() { return SaveData.player; }
+  // Goes on with a game that has been read from elsewhere, such as a cloud copy.
+  void AdoptPlayer(Player read);
 
   // Both log a sprite that is missing, and give null.
   const Sprite* GetTokenSprite(std::string_view name) const;
@@ -63,6 +66,7 @@ class Main : public MainBase {
   void Load() override;
   void LoadPrefabs() override;
 
+  SaveFile file_;
   bool saving_ = false;
 };
 

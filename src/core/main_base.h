@@ -65,7 +65,7 @@ class MainBase : public Component {
   // These store the setting and apply it.
   void SetFullScreen(bool fullScreen);
   void SetCustomCursor(bool custom);
-  // Shows the system's pointer, unless the game draws its own.
+  // Shows the system's pointer. GameCursor hides it again while it draws the game's own.
   void ChangeFirstCursor();
 
   // Opens a page of the maker's web site, if the configuration names one.
@@ -96,6 +96,7 @@ class MainBase : public Component {
   void UpdateBuildPanel();
   void ReadCheatKeys();
 
+  Tween curtainFall_;
   bool gameStarted_ = false;
   bool loadingFinished_ = false;
   bool needChangeResolution_ = false;
