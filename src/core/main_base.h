@@ -13,6 +13,10 @@ namespace game {
 struct BaseSaveData;
 class Loading;
 
+// Pages of the maker's web site.
+inline constexpr std::string_view kTermsPage = "/terms/";
+inline constexpr std::string_view kPrivacyPage = "/policy/";
+
 // The machinery of the object that lives for the whole run: start-up, the save throttle, the input block, the curtain,
 // the keys that work everywhere, the screen mode and the language.
 class MainBase : public Component {

@@ -4,6 +4,7 @@
 namespace game {
 
 namespace camera_depth {
+inline constexpr float kClear = -10;
 inline constexpr float kFarm = -4;
 inline constexpr float kFarmFront = -3;
 inline constexpr float kLevelBackground = -2;

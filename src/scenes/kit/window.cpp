@@ -20,7 +20,6 @@ WindowParts Window(Object* parent, std::string name, std::string_view titleTerm,
   Object* panel = Panel(dialog->Owner(), "panel", {0, -10}, size)->Owner();
   Text* title = Ribbon(panel, titleTerm, {0, size.y / 2 - 12}, glm::clamp(size.x - 170, 280.0f, 480.0f));
   Button* close = CloseButton(panel, size / 2.0f - Vec2(18));
-  close->Owner()->Name = "btClose";
   close->OnClick.Add(dialog, &Dialog::CloseDialog);
   dialog->EscapeButton = close;
   return {dialog->Owner(), dialog, panel, title, close};

@@ -1,0 +1,80 @@
+#include "core/main_menu.h"
+
+#include <utility>
+
+#include "core/dialogs.h"
+#include "core/loading.h"
+#include "core/loading_screen.h"
+#include "core/main.h"
+#include "platform/animation/animator.h"
+#include "platform/text/localization.h"
+#include "platform/text/text.h"
+#include "platform/ui/canvas.h"
+
+namespace game {
+
+void MainMenu::OnCreate() {
+  Main& main = *Main::main;
+  LoadingScreen::LasttLevelLoaded = "mainmenu";
+  BuildVersion->Set(fmt::format("<color=white>Version</color> {}  <color=white>- Build</color> {}", main.Version(), main.VersionDate()));
+  BuildVersion->Owner()->SetActive(main.isCheatEnabled());
+  main.FadeOutBlack();
+}
+
+void MainMenu::OnEnable() {
+  instance = this;
+  Sky.Follow(Main::main->Loading->Sky);
+}
+
+void MainMenu::OnStart() {
+  if (Main::main->player().Name.empty()) ResetSaveGame();
+  Main::main->SetBlockedUITickCount(2);
+  btLevelEditor->SetActive(Main::main->Config.LevelEditor);
+  btQuit->SetActive(false);
+  btMoreGames->SetActive(true);
+  Animator->SetTrigger("Show");
+  PlayMusic("menu");
+}
+
+void MainMenu::OnUpdate() {
+  const std::string& name = Main::main->player().Name;
+  edWelcome->Set(Format(Translate("welcome"), name.empty() ? Translate("player") : name));
+  UpdateLoginButton();
+}
+
+void MainMenu::OnLateUpdate() { Main::main->Loading->Sky.Follow(Sky); }
+
+void MainMenu::UpdateLoginButton() {
+  auto* group = btFacebook->Get<CanvasGroup>();
+  const bool wanted = !PlayerData().TemDadosFacebook();
+  if (wanted == btFacebook->ActiveSelf() || tween::IsTweening(group)) return;
+  btFacebook->SetActive(true);
+  tween::Fade(group, wanted ? 1 : 0, 0.5f).OnComplete({this, [this, wanted] { btFacebook->SetActive(wanted); }});
+}
+
+void MainMenu::Play() {
+  constexpr float kHideSeconds = 1;
+  if (std::exchange(leaving_, true)) return;
+  Main::main->Save();
+  Main::main->SetBlockedUITickCount(kHideSeconds);
+  Animator->SetTrigger("Hide");
+  const char* scene = PlayerData().NeedShowIntro ? "intro" : "farm";
+  tween::DelayedCall(kHideSeconds, {this, [scene] { LoadingScreen::LoadLevel(scene); }});
+}
+
+void MainMenu::Options() { Dialogs::ShowDialog(Main::main->formOptions); }
+
+void MainMenu::Extras() { Dialogs::ShowDialog(Main::main->formExtras); }
+
+void MainMenu::Quit() { Dialogs::ShowDialog(Main::main->formQuitGame); }
+
+void MainMenu::LevelEditor() {
+  Main::main->Save();
+  LoadingScreen::LoadLevel("editor");
+}
+
+void MainMenu::MoreGames() { Main::main->OpenWebSite(); }
+
+void MainMenu::ResetSaveGame() { Main::main->player() = Player("Local"); }
+
+}  // namespace game
