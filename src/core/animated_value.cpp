@@ -12,7 +12,7 @@ AnimatedValue::AnimatedValue(Text* text, AnimatedValueEnum type) : label(text), 
 void AnimatedValue::OnFixedUpdate() {
   if (ValueType != AnimatedValueEnum::Generic) {
     const int landed = ValueType == AnimatedValueEnum::Gold
-                           ? PlayerData().Gold - RoundToInt(static_cast<float>(BoardStatistics::CoinsAnimating))
+                           ? PlayerData().Gold - RoundToInt(BoardStatistics::CoinsAnimating)
                            : PlayerData().Diamonds - RoundToInt(DiamondBonus::DiamondsAnimating);
     if (!started_ || RoundToInt(Value) != landed) SetValue(static_cast<float>(landed));
   }

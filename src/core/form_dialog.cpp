@@ -35,7 +35,9 @@ void formDialog::Show(std::string tag, DialogCharacter speaker, Action onShow, A
 }
 
 Routine formDialog::ShowLine(std::string tag, DialogCharacter speaker, Action onClose) {
+  ++linesWaiting_;
   while (Main::main->IsUiBlocked()) co_await NextFrame();
+  --linesWaiting_;
   Closing = masksAreForNextLine_ = false;
   Tag = std::move(tag);
   CurrentChar = speaker;

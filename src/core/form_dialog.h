@@ -31,6 +31,8 @@ class formDialog : public Component {
 
   // `onShow` runs at once; the line itself waits until input is free.
   void Show(std::string tag, DialogCharacter speaker, Action onShow = {}, Action onClose = {});
+  // The box is on, or a line is waiting for its turn.
+  bool IsActive() const { return linesWaiting_ > 0 || Owner()->ActiveSelf(); }
   // Positions are in interface units from the centre of the screen.
   void ShowMask(Vec2 size, Vec2 position);
   void ShowMask2(Vec2 size, Vec2 position);
@@ -53,6 +55,7 @@ class formDialog : public Component {
 
   Action onClose_;
   Tween typing_;
+  int linesWaiting_ = 0;
   float lastCloseAttemptTickCount_ = 0;
   // The highlights belong to a line that waits for the last one to slide away.
   bool masksAreForNextLine_ = false;

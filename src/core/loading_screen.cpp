@@ -5,6 +5,7 @@
 #include "core/dialogs.h"
 #include "core/loading.h"
 #include "core/main.h"
+#include "level/farm_reward.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,8 @@ void LoadingScreen::LoadLevel(std::string scene) {
   if (scene != "credits") LasttLevelLoaded = scene;
   LevelToLoad = std::move(scene);
   BeginSwitch();
+  // Rewards in the air would go with their scene.
+  FarmReward::CreditAll();
   Dialogs::AbandonModals();
   Main::main->FadeInBlack({Main::main, [] { LoadScene("loading"); }});
 }

@@ -7,6 +7,7 @@
 #include "economy/form_shop.h"
 #include "economy/video_ads_helper.h"
 #include "farm/store_items.h"
+#include "level/farm_reward.h"
 #include "platform/input/input.h"
 #include "platform/scene/templates.h"
 #include "platform/text/localization.h"
@@ -43,7 +44,7 @@ void Main::Load() {
 
 void Main::AdoptPlayer(Player read) {
   read.SaveData.RestoreAccessToken();
-  std::erase_if(read.SaveData.NewItemsUnlocked, [this](const std::string& name) { return !StoreItems->Find(name); });
+  std::erase_if(read.SaveData.NewItemsUnlocked, [this](const std::string& name) { return !StoreItems->GetStoreItem(name); });
   player() = std::move(read);
 }
 
@@ -76,6 +77,16 @@ void Main::OnUpdate() {
   if (input::KeyPressed("D")) data.Diamonds += 100;
   if (input::KeyPressed("X")) data.XP += 100;
   if (input::KeyPressed("U")) data.XPLevel = 100;
+}
+
+void Main::OnBackground() {
+  FarmReward::CreditAll();
+  SaveNow();
+}
+
+void Main::OnQuit() {
+  FarmReward::CreditAll();
+  MainBase::OnQuit();
 }
 
 const Sprite* Main::GetTokenSprite(std::string_view name) const { return LevelHudSpriteAtlas.GetSprite(name); }

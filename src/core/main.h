@@ -60,6 +60,9 @@ class Main : public MainBase {
 
   void OnCreate() override;
   void OnUpdate() override;
+  // Both save at once, with the rewards that are still in the air.
+  void OnBackground() override;
+  void OnQuit() override;
 
  private:
   BaseSaveData& Settings() override { return SaveData; }

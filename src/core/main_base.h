@@ -82,7 +82,6 @@ class MainBase : public Component {
   void OnCreate() override;
   void OnFixedUpdate() override;
   void OnUpdate() override;
-  void OnBackground() override { SaveNow(); }
   void OnQuit() override;
 
  protected:

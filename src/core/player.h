@@ -16,7 +16,7 @@ struct Player {
   explicit Player(std::string name);
 
   PowerUpSave& GetPowerUpSave(LevelPowerUps powerUp);
-  // Unlocks that many further orders and refreshes the order board.
+  // Unlocks that many further orders, as far as there are any, and refreshes the order board.
   void UnlockOrders(int orders);
   // What the well holds at this farm level.
   int MaxWater() const;

@@ -13,7 +13,7 @@ namespace game {
 void PublisherSplash::OnStart() {
   nextScene_ = LoadScene("splash", /*allowActivation=*/false);
   for (std::size_t index = 0; index < pictures_.size(); ++index) LoadPicture(index);
-  completed_ = picturesAwaited_ == 0 && std::ranges::all_of(pictures_, std::logical_not());
+  completed_ = !fetching_ && std::ranges::all_of(pictures_, std::logical_not());
   if (completed_) return GoToMenu();
   Black->FadeOut();
 }
@@ -22,14 +22,20 @@ void PublisherSplash::LoadPicture(std::size_t index) {
   const std::string path = fmt::format("{}/splash{}.jpg", CurrentHost().System().StreamingAssetsFolder, index + 1);
   if (path.find("://") == std::string::npos) return PictureArrived(index, ReadFile(path).value_or(""));
 
-  ++picturesAwaited_;
-  CurrentHost().Network().Send({.Url = path}, [self = Ref<PublisherSplash>(this), index](const HttpResponse& response) {
-    if (self && response.Ok()) self->PictureArrived(index, response.Body);
-  });
+  fetching_ = true;
+  StartRoutine(Fetch(index, path));
+}
+
+Routine PublisherSplash::Fetch(std::size_t index, std::string address) {
+  HttpRequest request;
+  request.Url = std::move(address);
+  const auto response = CurrentHost().Network().Send(std::move(request));
+  while (!response->Done) co_await NextFrame();
+  if (response->Succeeded()) PictureArrived(index, response->Body);
 }
 
 void PublisherSplash::PictureArrived(std::size_t index, std::string_view bytes) {
-  pictures_[index] = DecodeSprite(bytes);
+  pictures_[index] = bytes.empty() ? nullptr : DecodeSprite(bytes);
   if (index == 0 && shown_ == 0) SplashSprites->Sprite = pictures_[0].get();
 }
 

@@ -24,13 +24,14 @@ class PublisherSplash : public Component {
 
  private:
   void LoadPicture(std::size_t index);
+  Routine Fetch(std::size_t index, std::string address);
   void PictureArrived(std::size_t index, std::string_view bytes);
   void MoveOn();
 
   std::array<std::shared_ptr<const Sprite>, 3> pictures_;
   std::shared_ptr<SceneLoad> nextScene_;
   std::size_t shown_ = 0;
-  int picturesAwaited_ = 0;
+  bool fetching_ = false;
   float delay_ = 0;
   bool completed_ = false;
 };

@@ -66,7 +66,7 @@ void BuildBuildPanel(Main* main, Object* canvas) {
 void BuildMainObject(Object* root, const GameConfig& config) {
   Object* object = root->AddChild("Main");
   auto* main = object->Add<Main>(config);
-  main->StoreItems = std::make_shared<StoreItems>();
+  main->StoreItems = StoreItems::Load();
   BuildCameras(main);
   main->Canvas = kit::ScreenCanvas(object, "Canvas", sorting::kMainDialogs);
   main->CanvasFront = kit::ScreenCanvas(object, "CanvasFront", sorting::kRewards);
