@@ -1,3 +1,4 @@
+#include "core/form_error.h"
 #include "core/main_menu.h"
 #include "core/return_escape_event.h"
 #include "platform/animation/animator.h"
