@@ -54,8 +54,8 @@ class CameraZoom : public Component {
   static Vec3 AdjustXZ(Vec3 position);
   bool MouseIsInsideWindow() const;
 
+  void OnCreate() override;
   void OnEnable() override;
-  void OnStart() override;
   void OnUpdate() override;
   void OnDisable() override;
 
@@ -71,6 +71,7 @@ class CameraZoom : public Component {
 
   float zoomSpeed_ = 0;
   Tween zoomTween_;
+  float zoomTarget_ = 0;
   // The pixels that the finger has dragged in this frame, and the glide that it leaves behind.
   Vec2 dragged_{0};
   Vec2 swipeVector_{0};

@@ -110,6 +110,7 @@ class Farm : public Component {
 
   // Fades to the level whose header has been read, and starts it. A second call during the fade does nothing.
   void PlayLevel(const BoardSaveLoad& currentLevel);
+  bool IsHandingOver() const { return handingOver_; }
   // The well was tapped: a water level when the water is low, else a word from Vessa.
   void MoreWater(Object* waterWell);
   void ShowBarnSiloFull();

@@ -38,6 +38,9 @@ struct FarmGridCell {
 // dropping of items.
 class FarmGrid : public Component {
  public:
+  // The hovered cell lies this many cells short of the pointer on both axes.
+  static constexpr float kHoverLead = 4;
+
   Ref<Camera> FarmCamera;
   Ref<platform::RectGrid> RectGrid;
   int Cols = 40;
@@ -46,7 +49,7 @@ class FarmGrid : public Component {
   int CellHeight = 128;
   GridMode CurrentGridOperation = GridMode::Normal;
 
-  // What the last picking found. The hovered cell lies four cells short of the pointer on both axes.
+  // What the last picking found.
   FarmGridCell* GridCellMouseOver = nullptr;
   FarmGridCell* LastGridCellMouseOver = nullptr;
   Ref<FarmItem> FarmItemMouseOver;
@@ -59,6 +62,8 @@ class FarmGrid : public Component {
   Ref<FarmItem> DraggingFarmItem;
   // Cells taken off the hovered one for dragging, so that an item of any size hangs centred under the pointer.
   Vec3 MouseDownOffSet{0};
+  // The lifted item goes wherever the pointer is. Otherwise only a drag moves it, and a tap drops it in place.
+  bool CarryWithPointer = false;
   bool ValidSelection = false;
   // 10 while a new item is on its way from the store, which keeps the release from counting as a tap.
   float MouseDownTickCount = 0;

@@ -51,11 +51,13 @@ class FarmItem : public Component {
   // The middle of the footprint, on the ground. The item's own object stands near the footprint's front corner, so this
   // is the place to aim tools, arrows, pop-ups and the camera at.
   Ref<Object> Center;
+  // It carries the collider of the footprint, and turns with it.
+  Ref<Object> Footing;
   // The base picture. The other pictures are below its object, and are lifted with it.
   Ref<SpriteRenderer> Field;
+  // The overlay lies on the ground, green or red while the item is lifted, and the glow is below its object.
   Ref<SpriteRenderer> FieldGlow;
-  // The footprint's overlay, green or red while the item is lifted.
-  Ref<SpriteRenderer> Grid;
+  Ref<Graphic> Grid;
   game::AdditionalSprite AdditionalSprite;
   Vec3 SelectedOffSet{35, 0, 35};
 
@@ -151,8 +153,8 @@ class FarmItem : public Component {
   bool restingFlipped_ = false;
   Vec3 spriteRendererStartPos_{0};
   Vec3 originalProductInfoPos_{0};
+  // Seconds for which the name bubble stays.
   float productInfoTickCount_ = 0;
-  float gridAlpha_ = 0;
 };
 
 }  // namespace game

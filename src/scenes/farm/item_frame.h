@@ -37,6 +37,8 @@ ItemFrame BuildFixedItem(Object* parent, std::string name, Vec2 gridCenter, Vec2
 
 // Lets the pointer hit an upright picture that stands on a billboard's origin.
 void AddTapBox(Object* billboard, Vec2 size);
+// The same for the solid middle of a sprite.
+void AddTapBox(Object* billboard, const Sprite& sprite);
 
 // A child that faces the camera, at a place in its parent's space. The parent must not be turned.
 Object* Billboard(Object* parent, std::string name, Vec3 at = Vec3(0));
