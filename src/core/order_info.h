@@ -28,6 +28,7 @@ struct OrderInfo {
   bool Played() const { return _Played; }
   bool UnlockedAndNotCollectedXP() const { return !Locked && !(_Completed && CollectedXP); }
   bool CanShowOrderNow() const { return UnlockedAndNotCollectedXP(); }
+  bool AwaitsPay() const { return _Completed && !CollectedXP; }
   void SetPlayed(bool played) { Levels.Played = played; }
   // The order counts as won whatever the level's own flag is set to.
   void SetCompleted(bool completed) {

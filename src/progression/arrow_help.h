@@ -43,6 +43,7 @@ class ArrowHelp : public Component, public PressHandler {
   Vec2 restingPlace_{0};
   Tween bobbing_;
   Tween delayedShow_;
+  bool displaced_ = false;
   bool hiding_ = false;
 };
 

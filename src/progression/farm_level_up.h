@@ -32,7 +32,7 @@ class FarmLevelUp : public Component {
   void CheckHelpDialogAfterLevelUp();
 
   void OnDisable() override { SettleQuietly(); }
-  void OnBackground() override { SettleQuietly(); }
+  void OnBackground() override;
   void OnQuit() override { SettleQuietly(); }
 
  private:

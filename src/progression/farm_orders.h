@@ -20,6 +20,9 @@ class FarmOrders : public Component {
   Ref<Button> btPlay;
   Ref<Text> labelCurrentOrder;
   Ref<Image> Customer;
+  // What stands in for the detail panel, and the line that says whether the order can be played.
+  Ref<Text> labelHint;
+  Ref<Text> labelStatus;
   // Of the detail panel, with the triggers "Show" and "Hide".
   Ref<platform::Animator> Animator;
   // The pop-up over the row under the pointer.
@@ -36,10 +39,15 @@ class FarmOrders : public Component {
   void ShowInfo(const FarmOrderProduct* row);
   void HideInfo();
   void Play();
+  // Hands over to the order's level, if that can be read. A replay takes no goods and pays no experience.
+  static void StartOrder(int order, bool replay);
 
   void OnEnable() override;
   void OnUpdate() override;
   void OnDisable() override;
+
+ private:
+  static bool ReadOrder(int order);
 };
 
 }  // namespace game

@@ -40,6 +40,9 @@ class FarmTutorial : public Component {
   bool CheckDialog(const std::string& tag, DialogCharacter speaker, Action onShow = {}, Action onHide = {});
   void CheckExtraQuestsAndOrders();
 
+  // A line is open, or is waiting for its turn.
+  bool IsLineActive() const;
+
   // The gates of the first harvest.
   bool CanCollectFarmItem() const;
   bool CanWaterNow() const;
@@ -51,6 +54,7 @@ class FarmTutorial : public Component {
   void CheckEggsWillBeReadySoonDialog();
   void CheckProductionCompletedChickenTutorial();
   void CheckOrderSelectedTutorial();
+  // Its line points at the store, so it waits for the dialogs that cover that.
   void CheckLevelUpTutorial();
 
   // The first two tomato plots, or as many as the farm has.
@@ -68,16 +72,19 @@ class FarmTutorial : public Component {
 
   void OnCreate() override { instance = this; }
   void OnEnable() override;
+  void OnStart() override;
   void OnUpdate() override;
   void OnLateUpdate() override;
 
  private:
-  bool IsLineActive() const;
   bool IsFarmBusy() const;
   void CheckAgainIn(float seconds);
+  Routine CheckAfter(float seconds);
+  Routine TellLevelUpLine();
+  void ShowFirstDueStep();
 
   std::vector<Ref<ArrowHelp>> highlighted_;
-  RoutineHandle nextCheck_;
+  bool checkPending_ = false;
 };
 
 }  // namespace game

@@ -7,6 +7,9 @@ namespace game {
 // The farm's heads-up display: the book button, the two badges, hiding the interface, and two cheat keys.
 class FarmUI : public Component {
  public:
+  // From the middle of the left edge.
+  static constexpr Vec2 kBookPlace{77, 214};
+
   // At the barn on the farm. Goods fly there while the barn indicator is switched off.
   Ref<Object> BarnCollectSiloPos;
   // The parent of each is its badge.

@@ -22,6 +22,8 @@ class frameBook : public Component {
  public:
   // Holds the double pages.
   Ref<Object> Quests;
+  // Shown while there are none.
+  Ref<Object> NoQuests;
   Ref<Button> btPrior;
   Ref<Button> btNext;
   std::vector<Ref<BookPage>> BookPages;

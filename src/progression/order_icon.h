@@ -4,9 +4,11 @@
 
 namespace game {
 
-// One note of the order board. Its object also has the note's picture, and an animator with "OrderCompleted".
+// One note of the order board. Its object also has a canvas group, and an animator with "OrderCompleted".
 class OrderIcon : public Component {
  public:
+  static constexpr int kLastOrder = 100;
+
   Ref<Text> labelOrder;
   Ref<SpriteRenderer> Check;
   int Order = 0;
