@@ -7,6 +7,7 @@
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/text/text.h"
+#include "platform/ui/canvas.h"
 #include "progression/farm_tutorial.h"
 
 namespace game {
@@ -28,6 +29,8 @@ void FarmUI::ShowBook() {
 void FarmUI::ShowHideUI(bool hide) {
   HideUI = hide;
   FarmAnimator->SetFlag("Visible", !hide);
+  auto* group = FarmAnimator->Owner()->Get<CanvasGroup>();
+  group->Interactable = group->BlocksPointer = !hide;
 }
 
 void FarmUI::ShowShopInApp() { Dialogs::ShowDialog(Main::main->formShop->Owner()); }
