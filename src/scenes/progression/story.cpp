@@ -4,7 +4,7 @@
 #include "core/main.h"
 #include "economy/frame_store.h"
 #include "economy/store_button.h"
-#include "farm/drag_to_farm_item_wind_mill.h"
+#include "economy/drag_to_farm_item_wind_mill.h"
 #include "farm/farm.h"
 #include "farm/store_item.h"
 #include "progression/arrow_anchor.h"
