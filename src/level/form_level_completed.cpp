@@ -87,6 +87,8 @@ void formLevelCompleted::RecordWin() {
     const BoardStatistics& results = Board::board->Statistics;
     auto& order = PlayerData().OrderInfo(CurrentLevel);
     order.SetCompleted(true);
+    // An order from the board pays its experience after each win.
+    if (!Level::ReplayingOrder) order.CollectedXP = false;
     KeepBest(order.Movements, results.MovementsOnLevelCompleted);
     KeepBest(order.Time, results.TimeOnLevelCompleted);
   }
