@@ -1,0 +1,88 @@
+#pragma once
+
+#include <vector>
+
+#include "core/prelude.h"
+#include "platform/ui/pointer.h"
+
+namespace game {
+
+class FarmItemBase;
+class FarmSelectable;
+class StoreItem;
+
+// A farm tool: a picture that appears beside the selected thing and is dragged onto it, and on over its like. It
+// follows the pointer, acts while it is over its target, and snaps back when it is let go.
+class DragToFarmItem : public Component, public PressHandler, public DragHandler {
+ public:
+  inline static Ref<DragToFarmItem> SelectedDragToFarmItem;
+  inline static std::vector<Ref<DragToFarmItem>>& DragToFarmItemActive = PerRun<std::vector<Ref<DragToFarmItem>>>();
+
+  Ref<Image> ItemToDrag;
+  // These two are optional. The label's parent is shown and hidden with it.
+  Ref<Image> Arrow;
+  Ref<Text> labelQtde;
+  Event<> OnClick;
+  Event<> OnArrivedOnItem;
+  // What a feed tile stands for.
+  const game::StoreItem* StoreItem = nullptr;
+  // A press selects it, which shows its arrow.
+  bool Selectable = false;
+  // It appears beside its target and keeps its size on the screen. Otherwise it has a fixed place in a panel.
+  bool MoveToItemPosition = true;
+  // A release that did not begin on it hides it.
+  bool AutoHide = true;
+  bool CanDrag = true;
+  bool BeingDragged = false;
+  // The target's producer, and the animal if it serves one.
+  Ref<FarmItemBase> FarmItem;
+  Ref<game::FarmSelectable> FarmSelectable;
+
+  // Asks every enabled tool whether it can still be dragged, after stocks have changed.
+  static void UpdateCanDragAll();
+
+  virtual void Show(FarmItemBase* farmItem, game::FarmSelectable* farmSelectable);
+  void Hide() { Owner()->SetActive(false); }
+  // The tools are shared: this hides it only if it is still shown for that producer.
+  void HideFor(const FarmItemBase* farmItem);
+  bool IsShown() const { return Owner()->ActiveSelf(); }
+  // Snaps back, which also ends a drag that is under way.
+  void BackToOriginalPos();
+  virtual void UpdateCanDrag() {}
+  virtual void ArrivedOnItem();
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnUpdate() override;
+  void OnDisable() override;
+  void OnPointerDown(PointerEvent& event) override;
+  void OnBeginDrag(PointerEvent& event) override;
+  void OnDrag(PointerEvent& event) override;
+  void OnEndDrag(PointerEvent& event) override;
+
+ protected:
+  // Where it rests, from its target, at the nearest zoom.
+  virtual Vec3 RestOffset() const { return {-200, 250, 0}; }
+  // Acts on what is under the pointer, at each step of a drag.
+  virtual void Sweep() {}
+  // Fades a first-time hint in, or hides it.
+  static void ShowHint(CanvasGroup* hint, bool shown);
+  void ShowArrow(bool shown) const;
+  // Draws back into its target.
+  void Withdraw();
+
+ private:
+  Vec3 TargetPosition() const;
+  void ReleaseCamera();
+  void Deselect();
+
+  // In the world, or anchored if it has a fixed place.
+  Vec3 originalPos_{0};
+  // From 0 to 1 as it appears.
+  float growth_ = 1;
+  float visibleTickCount_ = 0;
+  bool clickedOnDragItem_ = false;
+  bool needAbortDrag_ = false;
+};
+
+}  // namespace game
