@@ -2,11 +2,13 @@
 
 #include "platform/scene/scenes.h"
 #include "scenes/core/core_scenes.h"
+#include "scenes/progression/progression_scenes.h"
 
 namespace game {
 
 void StartGame(const GameConfig& config) {
   scenes::RegisterCore(config);
+  scenes::RegisterProgression();
   platform::LoadScene("start");
 }
 
