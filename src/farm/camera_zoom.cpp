@@ -12,8 +12,6 @@
 namespace game {
 namespace {
 
-constexpr float kStartZoom = 650;
-constexpr Vec3 kStartPosition{8308, 0, 6854};
 constexpr float kObjectZoom = 422;
 constexpr float kZoomSeconds = 0.5f;
 constexpr float kZoomStep = 18;

@@ -91,6 +91,8 @@ class FarmGrid : public Component {
   // The hits of the last picking: those of the centre ray first, each ray's from near to far.
   std::span<const RayHit> RaycastHits() const { return std::span(hits_).first(hitCount_); }
   FarmGridCell* GridCellMouseOverWithOffSet();
+  // The MouseDownOffSet for an item whose middle lies that many cells from its grid position.
+  static Vec3 CarryOffset(Vec3 toCenter) { return glm::floor(toCenter - kHoverLead + 1.0f) * Vec3(1, 0, 1); }
   bool IsFocused(const FarmGridCell* cell) const { return cell && cell == GridCellMouseOver; }
   Vec3 CurrentMousePosition() const;
   Vec3 CenterPosition() const;

@@ -3,6 +3,7 @@
 #include "core/main.h"
 #include "farm/farm.h"
 #include "farm/farm_item.h"
+#include "farm/farm_item_animal_pen.h"
 #include "platform/render/sprite.h"
 #include "platform/storage/json_record.h"
 
@@ -15,6 +16,18 @@ int StoreItem::Max() const {
     case 3: return MaxUpgrade2;
     default: return -1;
   }
+}
+
+int StoreItem::QtdeBoughtOnFarm() const {
+  if (!Farm::instance) return 0;
+  int placed = 0, animals = 0;
+  for (const FarmItemBase* producer : Farm::instance->FarmItems) {
+    if (!producer) continue;
+    if (producer->FarmItem->StoreItem == this) ++placed;
+    if (producer->FarmItem->StoreItemAnimalPen != this) continue;
+    if (const auto* pen = dynamic_cast<const FarmItemAnimalPen*>(producer)) animals += pen->TotalAnimals();
+  }
+  return animals > 0 ? animals : placed;
 }
 
 bool StoreItem::IsUnlockedByFarmUpgrade() const { return PlayerData().FarmSave.FarmLevel >= RequiresFarmLevel; }

@@ -58,14 +58,15 @@ void main() {
                 texture(_DispMap2, vec3(place * 1.7 - vec2(0.5, 0.3) * time * _WaterSpeed2, 0.0)).rg - 1.0;
   vec2 shift = ripple * _ReflDistort * 0.15 * mix(depth, 1.0, _distPerspectiveLink);
   vec4 mirrored = texture(mainTexture, vec3(uv + shift, 0.0));
-  vec3 water = (mirrored.rgb + 1.0 - mirrored.a) * _WaterTint.rgb + 0.25 * smoothstep(0.3, 0.5, ripple.x);
-  fragment = vec4(water, 1.0) * tint * (_WaterTint.a * _transparency * smoothstep(0.0, 0.03, depth));
+  vec3 water = mirrored.rgb * _WaterTint.rgb + 0.25 * mirrored.a * smoothstep(0.3, 0.5, ripple.x);
+  fragment = vec4(water, mirrored.a) * tint * (_WaterTint.a * _transparency * smoothstep(0.0, 0.03, depth));
 })"},
 };
 
 GLuint Link(std::string_view name, const std::string& fragmentSource) {
   const GLuint program = glCreateProgram();
-  for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, kVertexSource), {GL_FRAGMENT_SHADER, fragmentSource.c_str()}}) {
+  for (const auto& [kind, source] :
+       {std::pair(GL_VERTEX_SHADER, kVertexSource), {GL_FRAGMENT_SHADER, fragmentSource.c_str()}}) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
