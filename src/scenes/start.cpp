@@ -2,12 +2,14 @@
 
 #include "platform/scene/scenes.h"
 #include "scenes/core/core_scenes.h"
+#include "scenes/farm/farm_scenes.h"
 #include "scenes/progression/progression_scenes.h"
 
 namespace game {
 
 void StartGame(const GameConfig& config) {
   scenes::RegisterCore(config);
+  scenes::RegisterFarm();
   scenes::RegisterProgression();
   platform::LoadScene("start");
 }
