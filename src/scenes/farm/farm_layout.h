@@ -9,8 +9,8 @@ namespace game::scenes::farm_layout {
 inline constexpr Vec3 kGridOrigin{5600, 0, 3840};
 inline constexpr int kGridCells = 176;
 // The fenced clearing reaches from here to there on both axes. Beyond it are the woods.
-inline constexpr float kClearingNear = 22;
-inline constexpr float kClearingFar = 150;
+inline constexpr float kClearingNear = 14;
+inline constexpr float kClearingFar = 158;
 
 // The lane runs along x from the woods past the buildings, and a track crosses it.
 inline constexpr float kLaneRow = 102;
@@ -18,7 +18,7 @@ inline constexpr float kTrackColumn = 122;
 
 inline constexpr Vec2 kHouse{62, 113};
 inline constexpr Vec2 kBarn{82, 113};
-inline constexpr Vec2 kFarmer{94, 108};
+inline constexpr Vec2 kFarmer{92, 108};
 inline constexpr Vec2 kOrderBoard{101, 94};
 inline constexpr Vec2 kWell{95, 75};
 inline constexpr Vec2 kMill{112, 80};

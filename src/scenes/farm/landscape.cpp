@@ -16,11 +16,11 @@ using namespace farm_layout;
 // Road and fence pieces are this many cells long.
 constexpr float kPiece = 8;
 constexpr float kLaneStart = kTrackColumn - 30 * kPiece;
-constexpr float kLaneEnd = kTrackColumn + 2 * kPiece;
+constexpr float kLaneEnd = kTrackColumn + 3 * kPiece;
 constexpr float kTrackStart = kLaneRow - 5 * kPiece;
 constexpr float kTrackEnd = kLaneRow + 4 * kPiece;
 // All that the widest screen can see, zoomed out in any corner of the clearing.
-constexpr Box kLand{{-6000, -800}, {6000, 4800}};
+constexpr Box kLand{{-6200, -1200}, {6200, 5000}};
 // The woods and fences on the near sides cover the farm, and those on the far sides are covered by it.
 constexpr int kFarSide = -100;
 constexpr int kNearSide = 100;
