@@ -14,6 +14,7 @@
 #include "scenes/farm/farm_layout.h"
 #include "scenes/farm/farm_scenes.h"
 #include "scenes/farm/item_frame.h"
+#include "scenes/farm/producer_scenes.h"
 #include "scenes/kit/kit.h"
 #include "scenes/level/level_scenes.h"
 #include "scenes/progression/progression_scenes.h"
@@ -132,6 +133,7 @@ void BuildFarmScene(Object* root) {
   BuildProps(world);
   BuildSky(world);
   BuildFarmer(world);
+  BuildFarmTools(farm);
   const FarmLandmarks landmarks = BuildBuildings(farm);
   BuildInterface(farm, landmarks);
 
@@ -146,6 +148,9 @@ void RegisterFarm() {
   RegisterScene("farm", BuildFarmScene);
   RegisterOrnaments();
   RegisterFarmEffects();
+  RegisterPlants();
+  RegisterPens();
+  RegisterHive();
 }
 
 }  // namespace game::scenes
