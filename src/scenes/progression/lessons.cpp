@@ -22,8 +22,8 @@ Drawing Watering() { return Plot(0, kPlotAt) + Drag("bucket_full", 0.6f, kToolAt
 Drawing Harvesting() { return Plot(3, kPlotAt) + Drag("tool_sickle", 0.6f, kToolAt, {10, 0}); }
 Drawing HungryHen() { return Chicken("", "_hungry", kHenAt); }
 Drawing LayingHen() { return Chicken("_ready", "", kHenAt); }
-Drawing Feeding() { return HungryHen() + Drag("chicken_feed", 0.5f, kToolAt, {-20, 0}); }
-Drawing Collecting() { return LayingHen() + Drag("tool_basket", 0.6f, kToolAt, {-10, -10}); }
+Drawing Feeding() { return HungryHen() + Drag("chicken_feed", 0.5f, kToolAt, {-56, -24}); }
+Drawing Collecting() { return LayingHen() + Drag("tool_basket", 0.6f, kToolAt, {-52, -36}); }
 Drawing Clock() { return Put("icon_clock", {82, 56}, 0.8f); }
 
 Drawing IntoBarn(const std::string& good) {
@@ -62,7 +62,7 @@ std::vector<Lesson> FarmLessons() {
                            Drag("corn_3", 0.5f, {-60, 24}, {34, -10})},
       {"lesson_arrange", Put("hay_bale", {70, -52}, 0.45f) + Drag("mr_scarecrow", 0.45f, {-70, -26}, {-10, -36})},
       {"lesson_animals", Feeding()},
-      {"lesson_mill", Mill({40, -66}, 0.3f) + Drag("chicken_feed", 0.5f, {-80, 20}, {20, -10})},
+      {"lesson_mill", Mill({40, -58}, 0.28f) + Drag("chicken_feed", 0.5f, {-84, 30}, {-16, -30})},
       {"lesson_barn", IntoBarn("tomato") + Put("icon_upgrade", {-80, -50}, 0.8f)},
       {"lesson_quests", Put("icon_book", {-44, 0}, 1.3f) + Put("xp", {68, 40}, 0.7f) + Put("diamond", {68, -40}, 1)},
   };
@@ -80,9 +80,10 @@ std::vector<Lesson> PuzzleLessons() {
       {"lesson_bomb", LeavesBehind("CCCCC", "bomb") + Put("tnt_barrel", {78, -50}, 0.8f)},
       {"lesson_obstacles", Row({"box", "rock_01", "metal_01"}, 40, 68) + Row({"ice_01", "chain", "grass"}, -38, 68)},
       {"lesson_tough", Row({"imp", "stone_lava", "earth_gold_nugget_1"}, 40, 68) + Row({"dynamite", "bomb"}, -38, 68)},
-      {"lesson_falling", Row({"item_egg", "item_milk", "key"}, 44, 66) + Put("arrow", {-36, -72}, 0.7f) +
-                             Put("lock", {72, -36}, 0.9f)},
-      {"lesson_channel", Cells({".....", "cetce"}, {0, -30}) + Row({"tab_water", "tab_water", "mud", "mud", "mud"}, -8, 38) +
+      {"lesson_falling",
+       Row({"item_egg", "item_milk", "key"}, 44, 66) + Put("arrow", {-36, -72}, 0.7f) + Put("lock", {72, -36}, 0.9f)},
+      {"lesson_channel", Cells({".....", "cetce"}, {0, -30}) +
+                             Row({"tab_water", "tab_water", "mud", "mud", "mud"}, -8, 38) +
                              Row({"water_source", "tk_bucket", "well"}, 54, 64)},
       {"lesson_tools", Row({"tool_shovel", "tool_whirlwind", "tool_lightning"}, 0, 74)},
       {"lesson_coins", Row({"bonus_goldencoin", "gold_nugget_big", "coin"}, 0, 72)},
@@ -92,7 +93,7 @@ std::vector<Lesson> PuzzleLessons() {
 void BuildLesson(Object* side, const Lesson& lesson) {
   kit::Label(side, lesson.Term, {0, 196}, {290, 44}, 30);
   illustration::Build(side, {0, 52}, lesson.Picture)->SetScale(1.15f);
-  kit::Label(side, lesson.Term + "_text", {0, -146}, {340, 144}, 20)->VerticalAlign = Text::Vertical::Top;
+  kit::Label(side, lesson.Term + "_text", {0, -146}, {344, 144}, 22)->VerticalAlign = Text::Vertical::Top;
 }
 
 PageButtons BuildSection(BookSection& section, Object* root, const std::vector<Lesson>& lessons) {
@@ -111,7 +112,8 @@ void BuildChoice(frameBook* book, BookSection* section, std::string name, Vec2 a
   Button* button = kit::BareButton(book->TutorialCategory, std::move(name), at, {330, 400});
   kit::Label(button->Face, cover.Term, {0, 170}, {290, 50}, 34);
   illustration::Build(button->Face, {0, 16}, cover.Picture)->SetScale(1.2f);
-  kit::Caption(kit::Panel(button->Face, "button_orange", {0, -156}, {200, 64})->Owner(), "book_read", {0, 4}, {170, 44});
+  kit::Caption(kit::Panel(button->Face, "button_orange", {0, -156}, {200, 64})->Owner(), "book_read", {0, 4},
+               {170, 44});
   button->ClickSound = "sfx_page";
   button->OnClick.Add(book, [book, section] { book->ShowTutorialPage(*section, 0); });
 }
@@ -123,16 +125,14 @@ void BuildHelpPanels(FarmTutorial* tutorial, Object* canvas) {
   tutorial->farmTutorialWater = BuildHelpPanel(
       canvas, "farmTutorialWater", "help_water",
       {Plot(0, kPlotAt) + bubble("status_water", {0, 22}) + Click({20, -26}), Watering(), Plot(2, kPlotAt) + Clock()});
-  tutorial->farmTutorialCrop = BuildHelpPanel(
-      canvas, "farmTutorialCrop", "help_crop", {Plot(3, kPlotAt) + Click({20, -26}), Harvesting(), IntoBarn("tomato")});
-  tutorial->farmTutorialFeedAnimal =
-      BuildHelpPanel(canvas, "farmTutorialFeedAnimal", "help_feed",
-                     {HungryHen() + bubble("status_hungry", {50, 26}) + Click({10, -26}), Feeding(),
-                      Chicken("", "_blink", kHenAt) + Clock()});
-  tutorial->farmTutorialCollectFeedAnimal =
-      BuildHelpPanel(canvas, "farmTutorialCollectFeedAnimal", "help_collect",
-                     {LayingHen() + bubble("status_ready", {50, 26}) + Click({10, -26}), Collecting(),
-                      IntoBarn("item_egg")});
+  tutorial->farmTutorialCrop = BuildHelpPanel(canvas, "farmTutorialCrop", "help_crop",
+                                              {Plot(3, kPlotAt) + Click({20, -26}), Harvesting(), IntoBarn("tomato")});
+  tutorial->farmTutorialFeedAnimal = BuildHelpPanel(canvas, "farmTutorialFeedAnimal", "help_feed",
+                                                    {HungryHen() + bubble("status_hungry", {50, 26}) + Click({10, -26}),
+                                                     Feeding(), Chicken("", "_blink", kHenAt) + Clock()});
+  tutorial->farmTutorialCollectFeedAnimal = BuildHelpPanel(
+      canvas, "farmTutorialCollectFeedAnimal", "help_collect",
+      {LayingHen() + bubble("status_ready", {50, 26}) + Click({10, -26}), Collecting(), IntoBarn("item_egg")});
 }
 
 void BuildBookLessons(frameBook* book, Object* tab) {
