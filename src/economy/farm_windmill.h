@@ -16,6 +16,8 @@ class FarmWindmill : public FarmItemBase {
  public:
   // The panel, shown while the mill is selected.
   Ref<Object> Interface;
+  // What the camera centres on meanwhile.
+  Ref<Object> Focus;
   // The box that describes the tile pressed last, and its two pages.
   Ref<Object> GoodInfo;
   Ref<Object> frameInfo, frameLocked;

@@ -10,8 +10,6 @@ class FarmItemProgress;
 // One of the mill's four slots. It opens at the farm level of its number. What it holds is never saved.
 class FarmWindmillFeedSlot : public Component {
  public:
-  static constexpr Vec2 kFullBar{88, 24};
-
   int SlotNumber = 1;
   Ref<Image> SlotLocked;
   Ref<Object> ProgressBar;
