@@ -75,6 +75,8 @@ void GameConfig::Fields(Archive& a) {
   a("VersionDate", VersionDate);
   a("iOSAppIDFree", iOSAppIDFree);
   a("iOSAppIDFull", iOSAppIDFull);
+  a("AdvertGameIDiOS", AdvertGameIDiOS);
+  a("AdvertGameID", AdvertGameID);
   a("WebSite", WebSite);
   a("SocialPage", SocialPage);
   if (PublisherName(Publisher).empty()) a.Fail("unknown Publisher");

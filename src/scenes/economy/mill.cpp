@@ -81,6 +81,7 @@ FarmWindmill* BuildMill(Farm* farm, Object* item, Object* billboard) {
   mill->FarmItem = item->Get<FarmItem>();
   mill->FarmItem->FarmItemBase = mill;
   mill->FarmItem->RequiredStoreItem = false;
+  AddSprite(billboard, "mill");
   BuildSails(billboard);
 
   // The panel is laid out for the close view that the camera takes of its middle.
