@@ -62,6 +62,7 @@ void FarmWindmill::DeSelect() {
 void FarmWindmill::SelectItem(DragToFarmItem* tile) {
   const StoreItem* feed = tile->StoreItem;
   SelectedItem = tile;
+  tile->Owner()->MoveToFront();
   GoodInfo->SetPosition(tile->Owner()->Position())->SetActive(true);
   GoodInfo->SetAnchoredPosition(GoodInfo->AnchoredPosition() + Vec2(0, 150));
   FeedTitle->SetTerm(feed->Name);

@@ -14,7 +14,8 @@ class FarmWindmillFeedSlot;
 // The feed mill. A feed tile dragged from its panel onto it starts that feed in the first free slot.
 class FarmWindmill : public FarmItemBase {
  public:
-  // The panel, shown while the mill is selected.
+  // The panel and its canvas, which is on while the mill is selected.
+  Ref<platform::Canvas> Canvas;
   Ref<Object> Interface;
   // What the camera centres on meanwhile.
   Ref<Object> Focus;

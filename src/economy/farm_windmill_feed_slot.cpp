@@ -1,14 +1,11 @@
 #include "economy/farm_windmill_feed_slot.h"
 
-#include <cmath>
 #include <utility>
 
-#include "core/game_utils.h"
 #include "core/main.h"
 #include "economy/barn_silo.h"
 #include "economy/drag_to_farm_item.h"
 #include "farm/farm.h"
-#include "farm/farm_item_progress.h"
 #include "farm/farm_speed_up.h"
 #include "level/collect_item.h"
 #include "level/diamond_use.h"
@@ -30,8 +27,7 @@ void FarmWindmillFeedSlot::ShowState() {
 void FarmWindmillFeedSlot::SetItem(const StoreItem* storeItem) {
   Farm::instance->BarnSilo->WindmillProducing += storeItem->Produces;
   CurrentItem = storeItem;
-  ItemProgress = 0;
-  startTime_ = GameTime();
+  time_ = ProductionTime::FromNow(storeItem->Time);
   SlotItem->Sprite = storeItem->ItemSprite;
   Progress->labelTitle->Set(storeItem->LocalizedItemName());
   ShowState();
@@ -41,15 +37,8 @@ void FarmWindmillFeedSlot::SetItem(const StoreItem* storeItem) {
 void FarmWindmillFeedSlot::UpdateSlot() {
   btSpeedUp->Owner()->SetActive(CurrentItem && PlayerData().Diamonds > 0);
   if (!CurrentItem) return;
-
-  const auto total = static_cast<float>(CurrentItem->Time);
-  const auto secondsLeft = static_cast<int>(std::lrint(total - ItemProgress));
-  if (std::exchange(shownSeconds_, secondsLeft) != secondsLeft)
-    Progress->labelProgress->Set(GameUtils::SecondsToTimeText(secondsLeft));
-  Progress->ProgressBar->FillAmount = total > 0 ? ItemProgress / total : 0;
-
-  ItemProgress = static_cast<float>(GameTime() - startTime_);
-  if (ItemProgress > total) ProductionCompleted();
+  Progress->ShowTime(time_);
+  if (GameTime() > time_.WillComplete) ProductionCompleted();
 }
 
 void FarmWindmillFeedSlot::ProductionCompleted() {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "farm/farm_item_progress.h"
 #include "farm/store_item.h"
 
 namespace game {
-
-class FarmItemProgress;
 
 // One of the mill's four slots. It opens at the farm level of its number. What it holds is never saved.
 class FarmWindmillFeedSlot : public Component {
@@ -18,8 +17,6 @@ class FarmWindmillFeedSlot : public Component {
   Ref<Text> labelEmpty;
   Ref<Button> btSpeedUp;
   const StoreItem* CurrentItem = nullptr;
-  // Seconds since the start.
-  float ItemProgress = 0;
 
   bool IsLocked() const;
   bool IsFree() const { return !CurrentItem && !IsLocked(); }
@@ -36,8 +33,7 @@ class FarmWindmillFeedSlot : public Component {
  private:
   void ShowState();
 
-  double startTime_ = 0;
-  int shownSeconds_ = -1;
+  ProductionTime time_;
 };
 
 }  // namespace game

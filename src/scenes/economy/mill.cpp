@@ -3,7 +3,6 @@
 #include "economy/farm_windmill.h"
 #include "economy/farm_windmill_feed_slot.h"
 #include "farm/farm.h"
-#include "farm/farm_item_progress.h"
 #include "farm/store_items.h"
 #include "platform/text/localization.h"
 #include "scenes/economy/economy_scenes.h"
@@ -21,6 +20,23 @@ void BuildSails(Object* billboard) {
   tween::Rotate(AddSprite(hub, "mill_sails")->Owner(), {0, 0, -360}, 14).SetEase(Ease::Linear).SetLoops(kForever);
 }
 
+void BuildTile(FarmWindmill* mill, Object* panel, std::string_view feed, Vec2 at) {
+  Image* sack = kit::Picture(panel, feed, at, {100, 100});
+  sack->BlocksPointer = true;
+  Object* root = sack->Owner();
+  root->Name = Format("feed_{0}", feed);
+  auto* tile = root->Add<DragToFarmItemWindMill>();
+  tile->StoreItem = Main::main->StoreItems->GetStoreItem(feed);
+  tile->ItemToDrag = sack;
+  tile->Selectable = true;
+  tile->MoveToItemPosition = tile->AutoHide = false;
+  tile->Locked = kit::Picture(root, "icon_lock", {26, -24}, {48, 48});
+  tile->Arrow = kit::Picture(root, "arrow", {62, 0}, {40, 50});
+  tile->Arrow->Owner()->SetAngle(90)->SetActive(false);
+  tile->OnClick.Add(mill, [mill, tile] { mill->SelectItem(tile); });
+  tile->OnArrivedOnItem.Add(mill, [mill, tile] { mill->StartItemProduction(tile); });
+}
+
 void BuildTiles(FarmWindmill* mill, Vec2 at) {
   Object* panel = kit::Panel(mill->Interface, "panel", at, {296, 480})->Owner();
   kit::Ribbon(panel, "feedmill", {-8, 230}, 290);
@@ -31,12 +47,7 @@ void BuildTiles(FarmWindmill* mill, Vec2 at) {
 
   const auto placeOf = [](int index) { return Vec2(index % 2 * 118 - 59, 132 - index / 2 * 116); };
   for (int index = 0; index < std::ssize(kFeeds); ++index) kit::Panel(panel, "inset", placeOf(index), {112, 110});
-  for (int index = 0; const std::string_view feed : kFeeds) {
-    DragToFarmItem* tile = BuildFeedTile(panel, Main::main->StoreItems->GetStoreItem(feed), placeOf(index++));
-    tile->Owner()->Name = Format("feed_{0}", feed);
-    tile->OnClick.Add(mill, [mill, tile] { mill->SelectItem(tile); });
-    tile->OnArrivedOnItem.Add(mill, [mill, tile] { mill->StartItemProduction(tile); });
-  }
+  for (int index = 0; const std::string_view feed : kFeeds) BuildTile(mill, panel, feed, placeOf(index++));
 }
 
 FarmWindmillFeedSlot* BuildSlot(Object* row, int number, Vec2 at) {
