@@ -4,17 +4,17 @@
 
 #include "core/game_utils.h"
 #include "economy/barn_silo.h"
-#include "economy/farm_windmill_feed_slot.h"
 #include "economy/drag_to_farm_item.h"
+#include "economy/farm_windmill_feed_slot.h"
 #include "farm/camera_zoom.h"
 #include "farm/farm.h"
 #include "farm/farm_grid.h"
 #include "farm/farm_item.h"
-#include "progression/farm_tutorial.h"
 #include "platform/text/localization.h"
 #include "platform/text/text.h"
-#include "platform/ui/image.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "progression/farm_tutorial.h"
 
 namespace game {
 
@@ -30,7 +30,8 @@ void FarmWindmill::OnEnable() { GoodInfo->SetActive(false); }
 
 void FarmWindmill::OnDisable() {
   FarmItemBase::OnDisable();
-  if (FarmTutorial::instance && FarmTutorial::instance->ArrowChickenFeed) FarmTutorial::instance->ArrowChickenFeed->Hide();
+  if (FarmTutorial::instance && FarmTutorial::instance->ArrowChickenFeed)
+    FarmTutorial::instance->ArrowChickenFeed->Hide();
 }
 
 void FarmWindmill::UpdateSlots() {

@@ -10,8 +10,8 @@
 #include "level/collect_item.h"
 #include "level/diamond_use.h"
 #include "platform/text/text.h"
-#include "platform/ui/image.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 
 namespace game {
 

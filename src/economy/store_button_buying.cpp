@@ -12,10 +12,10 @@
 #include "farm/farm_item_animal_pen.h"
 #include "level/coin_use.h"
 #include "level/xp_bonus.h"
-#include "progression/farm_tutorial.h"
 #include "platform/text/text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/scroll_view.h"
+#include "progression/farm_tutorial.h"
 
 namespace game {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/scene/scenes.h"
 #include "scenes/core/core_scenes.h"
+#include "scenes/economy/economy_scenes.h"
 #include "scenes/farm/farm_scenes.h"
 #include "scenes/progression/progression_scenes.h"
 
@@ -11,6 +12,7 @@ void StartGame(const GameConfig& config) {
   scenes::RegisterCore(config);
   scenes::RegisterFarm();
   scenes::RegisterProgression();
+  scenes::RegisterEconomy();
   platform::LoadScene("start");
 }
 

@@ -98,12 +98,12 @@ TEST_F(Store, ARefusedPressBuysNoAnimalAtItsRelease) {
 TEST_F(Store, PagesListByLevelAndScrollByWheelDragAndBar) {
   const Vec2 picture = OpenStoreAt(session, "corn");
   const StoreTabContent* page = Panel().Crops->Content;
-  EXPECT_TRUE(std::ranges::is_sorted(page->StoreButtons, {}, [](const StoreButton* entry) { return entry->StoreItem->LevelUnlock; }));
+  EXPECT_TRUE(std::ranges::is_sorted(page->StoreButtons, {},
+                                     [](const StoreButton* entry) { return entry->StoreItem->LevelUnlock; }));
   const ScrollView* list = page->Owner()->GetInChildren<ScrollView>();
   const Vec2 beside = picture + Vec2(200, 0);
   const std::function<void()> ways[] = {
-      [&] { session.Drag(beside, beside + Vec2(0, 80)); },
-      [&] { session.Wheel(-1); },
+      [&] { session.Drag(beside, beside + Vec2(0, 80)); }, [&] { session.Wheel(-1); },
       [&] { session.Drag(session.PointOf(list->Bar->Handle), session.PointOf(list->Bar->Handle) - Vec2(0, 200)); }};
   for (const auto& scroll : ways) {
     const float before = list->Offset();

@@ -28,7 +28,9 @@ class TradingFarm : public testing::Test {
 
   static const StoreItem& Entry(std::string_view name) { return *Main::main->StoreItems->GetStoreItem(name); }
   // Tops the barn up with tomatoes, or empties it of them, until it holds that much.
-  static void FillBarnTo(int total) { PlayerData().StorageItem("tomato").qtde += total - PlayerData().StorageTotalItems(); }
+  static void FillBarnTo(int total) {
+    PlayerData().StorageItem("tomato").qtde += total - PlayerData().StorageTotalItems();
+  }
 
   Session session;
 };

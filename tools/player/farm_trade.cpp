@@ -124,7 +124,8 @@ Vec2 OpenStoreAt(Session& session, std::string_view name) {
   const StoreTabContent* page = store->StoreTabs.at(static_cast<std::size_t>(entry.ItemCategory));
   if (!page->StoreTab->TabToggle()->IsOn()) session.Tap(session.PointOf(page->StoreTab->Owner()));
   session.Wait(0.1f);
-  const auto button = std::ranges::find(page->StoreButtons, &entry, [](const StoreButton* each) { return each->StoreItem; });
+  const auto button =
+      std::ranges::find(page->StoreButtons, &entry, [](const StoreButton* each) { return each->StoreItem; });
   if (button == page->StoreButtons.end()) throw Stuck(fmt::format("the store does not sell \"{}\"", name));
 
   const Object* picture = (*button)->StoreItemImageBase->Owner();
