@@ -93,7 +93,7 @@ class Board : public Component {
   void MakeGrid();
   // The same, with no goals and no level items.
   void NewBoard();
-  // Cancels all that is pending on it: shuffles, explosions, effects and the player's power-ups.
+  // Cancels all that is pending on it: shuffles, final explosions, effects and the selection.
   void EndSequences();
   // The same, and returns its cells and tokens to the pool.
   void Clear();
@@ -198,11 +198,11 @@ class Board : public Component {
   // False when the check is due but has to wait for the board.
   bool CheckHintAndMoves();
   Routine AnnounceNoValidMoves();
+  void HideNoValidMoves();
   Routine AnimateShuffle(std::vector<LifeRef<Token>> tokens, Vec3 start);
   void FindSourceAndWell();
 
   Vec2 lastMousePosition_{0};
-  RoutineHandle finalExplosions_;
 };
 
 }  // namespace game

@@ -18,6 +18,8 @@ class BoardTab : public Component {
  public:
   // A fall block at this value keeps the cell empty for good.
   static constexpr float kNeverFalls = -1;
+  // The sorting order of the tile, above which its layers follow.
+  static constexpr int kTileOrder = -20;
 
   // The tile, or a piece of the frame. All else on the cell, and its token, follow this renderer's opacity.
   Ref<SpriteRenderer> TabSprite;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/prelude.h"
 #include "tokens/tipo_token.h"
@@ -11,6 +12,9 @@ class BoardTab;
 
 // One visible cell as a level file stores it.
 struct BoardTabSave {
+  // Older files store nugget earth as plain earth with this for its sprite.
+  static constexpr std::string_view kNuggetEarth = "earth_gold_nugget";
+
   int Coluna = 0;
   bool EmptyAtStart = false;
   int Linha = 0;

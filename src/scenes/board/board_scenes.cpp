@@ -1,0 +1,116 @@
+#include "scenes/board/board_scenes.h"
+
+#include <algorithm>
+
+#include "board/board.h"
+#include "board/board_camera.h"
+#include "core/main.h"
+#include "platform/animation/particles.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "scenes/board/board_templates.h"
+#include "scenes/sorting.h"
+
+namespace game::scenes {
+namespace {
+
+constexpr int kBackgrounds = 10;
+constexpr float kHalfHeight = BoardCamera::kFullView;
+
+float HalfWidth() { return kHalfHeight * ScreenSize().x / std::max(ScreenSize().y, 1.0f); }
+
+// Scales and places the board in what the goals panel and the power-up bar leave of the screen.
+class BoardFit : public Component {
+ public:
+  void OnEnable() override { OnUpdate(); }
+  void OnUpdate() override {
+    if (std::exchange(halfWidth_, HalfWidth()) == HalfWidth()) return;
+    const Vec2 room = Vec2(std::max(halfWidth_, 512.0f), kHalfHeight) - kFreeCorner - 2 * kMargin;
+    const float scale = std::min(room.x / kFramedSize.x, room.y / kFramedSize.y);
+    const Vec2 centre = kFreeCorner + kMargin + Vec2(kFramedSize.x * scale, room.y) / 2.0f;
+    Owner()->SetScale({scale, scale, 1})->SetLocalPosition({centre - kOwnCentre * scale, 0});
+  }
+
+ private:
+  // The lower left corner of the free part.
+  static constexpr Vec2 kFreeCorner{-512 + 230, -kHalfHeight + 84};
+  static constexpr float kMargin = 6;
+  // The largest field with its frame, in the board's own space.
+  static constexpr Vec2 kFramedSize{12 * kCellSize + 36, 9 * kCellSize + 36};
+  static constexpr Vec2 kOwnCentre{481, 592};
+
+  float halfWidth_ = 0;
+};
+
+// Enlarges a background on a screen that is wider than it.
+class CoverScreen : public Component {
+ public:
+  explicit CoverScreen(float width) : width_(width) {}
+  // The little extra keeps its edges out of sight while the cameras shake.
+  void OnUpdate() override { Owner()->SetScale(1.04f * std::max(1.0f, 2 * HalfWidth() / width_)); }
+
+ private:
+  float width_;
+};
+
+Camera* AddCamera(Object* parent, std::string name, std::string_view layer, float depth) {
+  auto* camera = parent->AddChild(std::move(name))->SetLayer(LayerNamed(layer))->Add<Camera>();
+  camera->CullingMask = MaskOf({layer});
+  camera->Depth = depth;
+  return camera;
+}
+
+SpriteRenderer* AddWaterSource(Object* board) {
+  auto* source = board->AddChild("WaterSource")->SetActive(false)->Add<SpriteRenderer>("water_source", -4);
+  auto* spray = source->Owner()->AddChild("Spray", {12, -22})->Add<ParticleSystem>("fx_drop");
+  spray->SortingOrder = -3;
+  spray->Color = Rgb(0x9fe0ff);
+  spray->PlayOnEnable = false;
+  spray->Looping = true;
+  spray->Rate = 12;
+  spray->Lifetime = {0.3f, 0.5f};
+  spray->Speed = {60, 130};
+  spray->Direction = {20, 130};
+  spray->Gravity = 500;
+  spray->Size = {8, 14};
+  return source;
+}
+
+// The whole board is always in sight and shares its coordinates with the interface, so the limits hold it in place.
+void AddCameraControl(Camera* camera) {
+  auto* control = camera->Owner()->Add<BoardCamera>();
+  control->ZoomMin = control->ZoomMax = BoardCamera::kFullView;
+  control->LeftBound = control->RightBound = control->UpBound = control->DownBound = 0;
+}
+
+}  // namespace
+
+Board* BuildBoard(Object* parent, bool editorMode) {
+  Object* stage = parent->Build("BoardStage", [editorMode](Object* root) {
+    Object* object = root->AddChild("Board")->SetLayer(LayerNamed("Board"));
+    object->Add<BoardFit>();
+    auto* board = object->Add<Board>();
+    board->EditorMode = editorMode;
+    board->Items = object->AddChild("BoardItems")->Add<Pool>("BoardItems");
+    board->WaterSourceSprite = AddWaterSource(object);
+    board->InterfaceCamera = Main::main->InterfaceCamera;
+    board->CameraBackground = AddCamera(root, "CameraBackground", "LevelBackground", camera_depth::kLevelBackground);
+    board->CameraBackground->Background = kBlack;
+    board->BoardCamera = AddCamera(root, "BoardCamera", "Board", camera_depth::kBoard);
+    AddCameraControl(board->BoardCamera);
+  });
+  return stage->GetInChildren<Board>();
+}
+
+void RegisterBoard() {
+  RegisterCellTemplate();
+  RegisterBoardEffects();
+  for (int number = 1; number <= kBackgrounds; ++number) {
+    RegisterTemplate(fmt::format("Prefabs/Backgrounds/bk{}", number), [number](Object* root) {
+      const auto* picture = root->Add<SpriteRenderer>(fmt::format("background_{}", number));
+      if (picture->Sprite) root->Add<CoverScreen>(picture->Sprite->Size.x);
+    });
+  }
+}
+
+}  // namespace game::scenes
