@@ -4,6 +4,7 @@
 #include "board/board_tab.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "tokens/level_power_up_bar.h"
 #include "tokens/token.h"
 
 namespace game {
@@ -61,6 +62,7 @@ void Board::EndSequences() {
   for (Object* object : Items->Spawned()) {
     if (object->IsBelow(Owner()) && !object->Get<BoardTab>() && !object->Get<Token>()) Items->Despawn(object);
   }
+  if (LevelPowerUpBar::instance) LevelPowerUpBar::instance->EndSequences();
   HideNoValidMoves();
   TokenTouch1 = TokenTouch2 = TokenMouseOver = TokenEmFoco = nullptr;
   JustSelectedToken = ShowingHelpSwapMode = FazendoShuffle = false;
@@ -70,10 +72,7 @@ void Board::Clear() {
   // Tokens that leave a playing board would count for its goals.
   if (isPlaying()) Status = BoardStatus::bsShowing;
   for (Object* object : Items->Spawned()) {
-    if (auto* token = object->Get<Token>()) {
-      token->SpawnAoMorrer = TipoToken::Token;
-      Items->Despawn(object);
-    }
+    if (object->Get<Token>()) Items->Despawn(object);
   }
   EndSequences();
   for (const BoardTab* cell : std::exchange(Tabs, {})) Items->Despawn(cell->Owner());
@@ -124,7 +123,8 @@ void Board::FillWithTokens() {
 
 void Board::CalculateTotals() {
   const auto count = [this](auto test) {
-    return static_cast<int>(std::ranges::count_if(Tabs, [&](const BoardTab* cell) { return cell->Visible() && test(*cell); }));
+    return static_cast<int>(
+        std::ranges::count_if(Tabs, [&](const BoardTab* cell) { return cell->Visible() && test(*cell); }));
   };
   for (const KindTotal& each : kKindTotals) {
     Info->*each.Total = count([&](const BoardTab& cell) { return cell.Kind() == each.Kind; });

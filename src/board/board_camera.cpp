@@ -59,12 +59,14 @@ void BoardCamera::AcabaZoom() {
 
 void BoardCamera::OnUpdate() {
   if (const LevelPowerUpBar* bar = LevelPowerUpBar::instance) {
-    selectedCamera->Depth = bar->activePowerUp || bar->EscureceTela->Owner()->ActiveSelf() ? 1.0f : -1.0f;
+    selectedCamera->Depth = bar->IsDarkening() ? 1.0f : -1.0f;
   }
   float& size = selectedCamera->OrthographicSize;
   if (size <= kCloseUp && !AnimationPosition && Owner()->LocalPosition() != Vec3(0)) {
     AnimationPosition = true;
-    tween::LocalMove(Owner(), Vec3(0), 2).SetEase(Ease::InOutBack).OnComplete({this, [this] { AnimationPosition = false; }});
+    tween::LocalMove(Owner(), Vec3(0), 2).SetEase(Ease::InOutBack).OnComplete({this, [this] {
+                                                                                 AnimationPosition = false;
+                                                                               }});
   }
   if (input::TouchCount() > 0) return;
   if (size > ZoomMax) size = std::clamp(size - DeltaTime(), ZoomMin, ZoomMax);

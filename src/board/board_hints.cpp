@@ -24,8 +24,10 @@ struct Move {
   HintArrowDirection Direction;
   Step Ahead;
 };
-constexpr Move kMoves[] = {{HintArrowDirection::Right, {1, 0}}, {HintArrowDirection::Left, {-1, 0}},
-                           {HintArrowDirection::Up, {0, -1}}, {HintArrowDirection::Down, {0, 1}}};
+constexpr Move kMoves[] = {{HintArrowDirection::Right, {1, 0}},
+                           {HintArrowDirection::Left, {-1, 0}},
+                           {HintArrowDirection::Up, {0, -1}},
+                           {HintArrowDirection::Down, {0, 1}}};
 
 // The pairs of cells that make a line with a token that has moved one step: straight on, and three ways across.
 std::array<std::array<Step, 2>, 4> LinesAfter(Step ahead) {
@@ -52,7 +54,8 @@ void Board::FindValidMoviments() {
       if (!TemAlgoLivraParaMover(neighbour)) continue;
       for (const auto& [first, second] : LinesAfter(ahead)) {
         const bool alongRow = first == ahead && ahead.y == 0;
-        if ((alongRow || neighbour->PodeFocar(true)) && token->CombinaCom({tokenAt(to + first), tokenAt(to + second)})) {
+        if ((alongRow || neighbour->PodeFocar(true)) &&
+            token->CombinaCom(std::array{tokenAt(to + first), tokenAt(to + second)})) {
           ValidMovimentList.emplace_back(cell, cell->Neighbour(ahead.x, ahead.y), direction);
         }
       }
@@ -74,7 +77,8 @@ bool Board::PointAtPowerUp() {
 
 bool Board::ShowHint(bool onlyCheck) {
   if (std::exchange(ShowingHelpSwapMode, false)) {
-    LevelInterface->HintArrow->Show(HintArrowDirection::Right, BoardTabinColunaLinha(kHelpCell.x, kHelpCell.y)->Owner()->Position());
+    LevelInterface->HintArrow->Show(HintArrowDirection::Right,
+                                    BoardTabinColunaLinha(kHelpCell.x, kHelpCell.y)->Owner()->Position());
     return true;
   }
   FindValidMoviments();
@@ -85,7 +89,8 @@ bool Board::ShowHint(bool onlyCheck) {
 }
 
 void Board::SomeHintArrows() {
-  if (LevelInterface && LevelInterface->HintArrowPowerUp->Owner()->ActiveSelf()) LevelInterface->HintArrowPowerUp->SetTrigger("Hide");
+  if (LevelInterface && LevelInterface->HintArrowPowerUp->Owner()->ActiveSelf())
+    LevelInterface->HintArrowPowerUp->SetTrigger("Hide");
 }
 
 bool Board::EstaTudoRealmenteParado() const {
@@ -101,7 +106,8 @@ bool Board::CheckHintAndMoves() {
     ShowHint(false);
     HintTickCount = 0;
   }
-  if (CheckNoMoreMoves <= 2 || ParadoTickCount <= 0.5f || FazendoShuffle || Statistics.TimePlayingEvenWithoutMoves <= 5) return true;
+  if (CheckNoMoreMoves <= 2 || ParadoTickCount <= 0.5f || FazendoShuffle || Statistics.TimePlayingEvenWithoutMoves <= 5)
+    return true;
   if (!EstaTudoRealmenteParado()) {
     ParadoTickCount = 0;
     return false;

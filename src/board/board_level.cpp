@@ -110,7 +110,7 @@ void Board::LevelCompleted() {
   Status = BoardStatus::bsCompleted;
   PlaySound("sfx-frame-show", 1, 1, 2);
   LevelInterface->HideInterface(true);
-  Dialogs::ShowDialog(LevelInterface->formLevelCompleted, 1.5f, ShowDialogEffect::Fade);
+  Dialogs::ShowDialog(LevelInterface->formLevelCompleted->Owner()->Get<Dialog>(), 1.5f, ShowDialogEffect::Fade);
 }
 
 void Board::Skip() {
@@ -132,7 +132,8 @@ Routine Board::RepeatCompletedEvents() {
 Routine Board::GenerateBonusPowerUpFromRemainingMovesLevelCompleted() {
   const Vec3 movesPanel = LevelInterface->MovesBar->Position();
   if (!Statistics.BoughtExtraMoves) {
-    ScoreEffect::Spawn(static_cast<float>((Info->MovementsLimit - Statistics.Movements) * kScorePerMoveLeft), movesPanel, 1, true);
+    ScoreEffect::Spawn(static_cast<float>((Info->MovementsLimit - Statistics.Movements) * kScorePerMoveLeft),
+                       movesPanel, 1, false);
   }
   while (Statistics.Movements < Info->MovementsLimit) {
     ++Statistics.Movements;

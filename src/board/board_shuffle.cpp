@@ -43,7 +43,8 @@ void Board::FazShuffle(float shareLeftOut, Vec3 start) {
   }
   Random random(static_cast<std::uint64_t>(GameTime()));
   GameUtils::Shuffle(tokens, random);
-  tokens.erase(tokens.begin(), tokens.begin() + static_cast<int>(static_cast<float>(tokens.size()) * Clamp01(shareLeftOut)));
+  tokens.erase(tokens.begin(),
+               tokens.begin() + static_cast<int>(static_cast<float>(tokens.size()) * Clamp01(shareLeftOut)));
   Main::main->SetBlockedUITickCount(kShuffleSeconds);
   StartRoutine(AnimateShuffle(std::move(tokens), start));
 }
@@ -82,7 +83,7 @@ void Board::ShuffleUntilNoMoreMatchs() {
     const auto breakLine = [&](int columns, int rows) {
       Token* next = BoardTokenInColunaLinha(cell->Coluna + columns, cell->Linha + rows);
       Token* beyond = BoardTokenInColunaLinha(cell->Coluna + 2 * columns, cell->Linha + 2 * rows);
-      for (; coloursLeft > 0 && cell->Token->CombinaCom({next, beyond}); --coloursLeft) next->TrocaTipo("");
+      for (; coloursLeft > 0 && cell->Token->CombinaCom(std::array{next, beyond}); --coloursLeft) next->TrocaTipo("");
     };
     breakLine(1, 0);
     breakLine(0, 1);

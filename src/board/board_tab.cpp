@@ -32,9 +32,7 @@ void BoardTab::OnSpawned() {
 }
 
 void BoardTab::OnDespawned() {
-  if (!Token) return;
-  Token->SpawnAoMorrer = TipoToken::Token;
-  Token->Extermina(false, false);
+  if (Token) Board->Items->Despawn(Token->Owner());
 }
 
 void BoardTab::Init(game::Board* board, int column, int row) {
@@ -86,7 +84,9 @@ int BoardTab::CheckCombinadosComSeEstiverComOutroToken(game::Token* token) {
 }
 
 bool BoardTab::CheckTokenHint(const game::Token* token) const {
-  const auto colourOf = [](const game::Token* one) { return one->TokenForCheckHint ? one->TokenForCheckHint->TokenID : one->TokenID; };
+  const auto colourOf = [](const game::Token* one) {
+    return one->TokenForCheckHint ? one->TokenForCheckHint->TokenID : one->TokenID;
+  };
   return Token && !IsInvisibleOrLocked() && Token->PodeCombinar() && colourOf(Token) == colourOf(token);
 }
 

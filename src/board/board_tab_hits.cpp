@@ -86,7 +86,7 @@ void BoardTab::HitBigRockPiece() {
     return;
   }
   crumbling_ = piece;
-  ScoreEffect::Spawn(kRockScore, Owner()->Position(), 1, false);
+  ScoreEffect::Spawn(kRockScore, Owner()->Position());
   shake.OnComplete({piece, [this, piece] {
                       piece->Extermina(false, false);
                       Board->UpdateBigRockBorders();
@@ -120,7 +120,7 @@ void BoardTab::HitRock() {
     picture = SpriteNamed("rock_02");
     return;
   }
-  ScoreEffect::Spawn(kRockScore, Owner()->Position(), 1, false);
+  ScoreEffect::Spawn(kRockScore, Owner()->Position());
   Token->Extermina(false, false);
 }
 
@@ -134,7 +134,7 @@ void BoardTab::HitEarth() {
     return;
   }
   Token->Blocked = TokenBlockedReason::Earth;
-  ScoreEffect::Spawn(kEarthScore, Owner()->Position(), 1, false);
+  ScoreEffect::Spawn(kEarthScore, Owner()->Position());
   picture->SortingOrder = 200;
   if (earth.Kind == TipoToken::EarthGoldNugget) GoldNuggetFound::Spawn(this, kNuggetCoins, 0.5f);
   Token->SpawnAoMorrer = earth.Leaves;

@@ -1,6 +1,7 @@
 #include "scenes/start.h"
 
 #include "platform/scene/scenes.h"
+#include "scenes/board/board_scenes.h"
 #include "scenes/core/core_scenes.h"
 #include "scenes/economy/economy_scenes.h"
 #include "scenes/farm/farm_scenes.h"
@@ -10,6 +11,7 @@ namespace game {
 
 void StartGame(const GameConfig& config) {
   scenes::RegisterCore(config);
+  scenes::RegisterBoard();
   scenes::RegisterFarm();
   scenes::RegisterProgression();
   scenes::RegisterEconomy();

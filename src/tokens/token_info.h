@@ -2,39 +2,12 @@
 
 #include <string>
 
+#include "tokens/tipo_token.h"
+
 namespace game {
 
-// The kinds of piece. Level files store these numbers.
-// clang-format off
-enum class TipoToken {
-  NoToken, Token, Rock, Box, Imp, AnimalItem,
-  Key1, Key2, Key3, Key4,
-  Lock1, Lock2, Lock3, Lock4,
-  BoardPowerUp_Dynamite, BoardPowerUp_Bomb, BoardPowerUp_TNTBarrel,
-  Bigrock_01, Bigrock_02, Bigrock_03, Bigrock_04, Bigrock_05, Bigrock_06, Bigrock_07, Bigrock_08,
-  PowerUpHammer, PowerUpLightning, PowerUpStake, PowerUpTorch, PowerUpWand, PowerUpWhirlwind,
-  Metal, StoneLava,
-  Earth, EarthGoldNugget, EarthBomb, EarthTNTBarrel, EarthDynamite,
-  WaterWell, GoldenCoin,
-};
 // clang-format on
 inline constexpr int kTokenKinds = static_cast<int>(TipoToken::GoldenCoin) + 1;
-
-// What a token can be held by. Level files store these numbers.
-enum class TabObstacle { None, Chain, Ice, BigRock };
-
-// Why a token is held still.
-enum class TokenBlockedReason {
-  None,
-  Match,
-  BonusPowerUp,
-  Earth,
-  PowerUp,
-  Mata,
-  WandPowerUp,
-  GeneratingPowerup,
-  BoxBreak
-};
 
 // The kind's name as it is spelt above.
 const char* KindName(TipoToken kind);

@@ -10,6 +10,7 @@
 #include "core/main.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/json_record.h"
+#include "player/board_hand.h"
 #include "player/session.h"
 
 namespace game {
@@ -69,6 +70,23 @@ Json Scene(Session& session, Words& words) {
   return {};
 }
 
+Json Level(Session& session, Words& words) {
+  const int number = Next<int>(words, "the level's number");
+  std::string kind;
+  if (words >> kind && kind != "water") throw Stuck(fmt::format("there is no kind of level \"{}\"", kind));
+  board_hand::StartLevel(session, number, kind == "water");
+  return {};
+}
+
+Json Swap(Session& session, Words& words) {
+  const board_hand::Cell from{Next<int>(words, "the first column"), Next<int>(words, "the first row")};
+  const board_hand::Cell to{Next<int>(words, "the second column"), Next<int>(words, "the second row")};
+  board_hand::Swap(session, from, to);
+  return {};
+}
+
+Json BoardState(Session&, Words&) { return Json::parse(board_hand::Describe()); }
+
 Json State(Session& session, Words&) {
   Json modals = Json::array();
   for (const Dialog* dialog : Dialogs::Modals) {
@@ -86,7 +104,8 @@ Json Shot(Session& session, Words& words) {
 }
 
 const std::map<std::string, Json (*)(Session&, Words&)> kCommands{
-    {"wait", Wait}, {"tap", Tap}, {"drag", Drag}, {"key", Key}, {"scene", Scene}, {"state", State}, {"shot", Shot},
+    {"wait", Wait},   {"tap", Tap},   {"drag", Drag},        {"key", Key},     {"scene", Scene},
+    {"level", Level}, {"swap", Swap}, {"board", BoardState}, {"state", State}, {"shot", Shot},
 };
 
 }  // namespace
