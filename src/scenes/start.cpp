@@ -5,6 +5,7 @@
 #include "scenes/core/core_scenes.h"
 #include "scenes/economy/economy_scenes.h"
 #include "scenes/farm/farm_scenes.h"
+#include "scenes/level/level_scenes.h"
 #include "scenes/progression/progression_scenes.h"
 
 namespace game {
@@ -12,6 +13,7 @@ namespace game {
 void StartGame(const GameConfig& config) {
   scenes::RegisterCore(config);
   scenes::RegisterBoard();
+  scenes::RegisterLevel();
   scenes::RegisterFarm();
   scenes::RegisterProgression();
   scenes::RegisterEconomy();

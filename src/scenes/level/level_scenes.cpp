@@ -31,6 +31,16 @@ class ColumnPlace : public Component {
   }
 };
 
+// Keeps the power-up bar under the middle of the board, which grows with the screen.
+class UnderBoard : public Component {
+ public:
+  void OnLateUpdate() override {
+    constexpr Vec3 kBoardMiddle{481, 592, 0};
+    const Vec2 place{Board::board->Owner()->ToWorld(kBoardMiddle).x, (kBarHeight - kCanvasHeight) / 2};
+    if (Owner()->AnchoredPosition() != place) Owner()->SetAnchoredPosition(place);
+  }
+};
+
 void FillScreen(Object* root) {
   auto* screen = root->SetActive(false)->Add<LevelUI>();
   auto* level = root->Add<Level>();
@@ -46,8 +56,9 @@ void FillScreen(Object* root) {
   Object* column = hud->AddChild("Column");
   column->Add<ColumnPlace>();
   Object* optionsButton = BuildLevelColumn(screen, column);
-  screen->BottomBar =
-      hud->AddChild("PowerUps", {kColumnWidth / 2, (kBarHeight - kCanvasHeight) / 2})->AddChild("BottomBar");
+  Object* strip = hud->AddChild("PowerUps");
+  strip->Add<UnderBoard>();
+  screen->BottomBar = strip->AddChild("BottomBar");
   BuildPowerUpBar(screen->BottomBar);
   Button* editor = kit::IconButton(hud, "btBackToEditor", "icon_pencil", {-44, 44}, 70);
   editor->OnClick.Add(level, &Level::BackToEditor);
