@@ -98,7 +98,7 @@ TEST_F(Placing, RemovingRefundsAFifthButTheLastPlotOfAKindStays) {
   const int price = Item("corn")->StoreItem->Price;
   Choose(Item("corn"), "btRemove");
   session.Tap("FarmDeleteItem/btYes");
-  session.Settle();
+  session.Wait(1);
   EXPECT_EQ(SavedItems(), Written({Saved("corn", 86, 92)}));
   EXPECT_EQ(PlayerData().Gold, kGold + (price + 2) / 5);
   EXPECT_EQ(OccupiedCells(), occupied - 64);

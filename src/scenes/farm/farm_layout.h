@@ -19,9 +19,9 @@ inline constexpr float kTrackColumn = 122;
 inline constexpr Vec2 kHouse{62, 113};
 inline constexpr Vec2 kBarn{82, 113};
 inline constexpr Vec2 kFarmer{92, 108};
-inline constexpr Vec2 kOrderBoard{101, 94};
-inline constexpr Vec2 kWell{95, 75};
-inline constexpr Vec2 kMill{112, 80};
+inline constexpr Vec2 kOrderBoard{99, 91};
+inline constexpr Vec2 kWell{88, 73};
+inline constexpr Vec2 kMill{105, 74};
 inline constexpr Vec2 kPond{53, 87};
 
 inline Vec3 WorldAt(Vec2 grid) { return kGridOrigin + Vec3(grid.x, 0, grid.y) * kCellSize; }

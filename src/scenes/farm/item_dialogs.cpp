@@ -31,7 +31,7 @@ FarmSpeedUp* BuildSpeedUpDialog(Object* canvas) {
   auto* form = window.Root->Add<FarmSpeedUp>();
   form->labelTitle = window.Title;
   kit::Label(window.Panel, "speedup_question", {0, 78}, {470, 80}, 28);
-  form->labelProgress = kit::Counter(window.Panel, "TimeLeft", "icon_clock", {0, -8}, 200).Amount;
+  form->labelProgress = kit::Counter(window.Panel, "TimeLeft", "icon_clock", {0, -8}, 270).Amount;
 
   form->btConfirm = kit::TextButton(window.Panel, "btConfirm", "", {0, -108});
   form->btConfirm->OnClick.Add(form, &FarmSpeedUp::ConfirmSpeedUp);

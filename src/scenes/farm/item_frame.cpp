@@ -43,6 +43,16 @@ class MenuTooltip : public Component, public HoverHandler {
   void OnPointerExit(PointerEvent&) override { Owner()->GetInParents<FarmItemMenu>()->HideInfo(); }
 };
 
+// Keeps a bubble just wide enough for its text.
+class FitToText : public Component {
+ public:
+  explicit FitToText(Text* text) : text_(text) {}
+  void OnLateUpdate() override { Owner()->SetSize({text_->Measure().x + 44, Owner()->Size().y}); }
+
+ private:
+  Ref<Text> text_;
+};
+
 void BuildGround(FarmItem* item, Vec2 cells) {
   item->Footing = item->Center->AddChild("Footing");
   item->Footing->Add<Collider>(Vec3(cells.x * kCellSize, 4, cells.y * kCellSize));
@@ -75,8 +85,10 @@ ItemFrame BuildFrame(Object* root, Vec2 cells, std::string_view fieldSprite) {
 std::pair<CanvasGroup*, Text*> BuildBubble(Object* bubble, Vec2 size, float fontSize) {
   auto* group = bubble->SetActive(false)->Add<CanvasGroup>();
   group->BlocksPointer = false;
-  kit::Panel(bubble, "bubble", {0, 0}, size);
-  return {group, kit::Label(bubble, "", {0, 2}, size - Vec2(28, 14), fontSize)};
+  Object* panel = kit::Panel(bubble, "bubble", {0, 0}, size)->Owner();
+  Text* label = kit::Label(bubble, "", {0, 2}, size - Vec2(28, 14), fontSize);
+  panel->Add<FitToText>(label);
+  return {group, label};
 }
 
 void BuildMenu(const ItemFrame& frame, float depth, float height) {
@@ -100,12 +112,12 @@ void BuildMenu(const ItemFrame& frame, float depth, float height) {
   menu->btBuyAnother = add("btBuyAnother", "icon_plus", &FarmItemMenu::BuyAnother);
   menu->btSpeedUp = add("btSpeedUp", "icon_speed_up", &FarmItemMenu::SpeedUp);
   menu->btRemove = add("btRemove", "icon_trash", &FarmItemMenu::RemoveFromFarm);
-  std::tie(menu->Info, menu->InfoLabel) = BuildBubble(root->AddChild("Info"), {180, 52}, 20);
+  std::tie(menu->Info, menu->InfoLabel) = BuildBubble(root->AddChild("Info"), {280, 52}, 20);
 
   Object* name = frame.Front->AddChild("ProductInfo", {0, height});
   name->Add<Canvas>(-10, Canvas::Mode::World);
   name->Add<ZoomScaled>();
-  std::tie(menu->ProductInfo, menu->ProductInfoLabel) = BuildBubble(name, {220, 56}, 23);
+  std::tie(menu->ProductInfo, menu->ProductInfoLabel) = BuildBubble(name, {340, 54}, 23);
 }
 
 }  // namespace

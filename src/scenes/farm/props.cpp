@@ -33,8 +33,8 @@ constexpr Prop kProps[] = {
     {"edge_tree_birch", {40, 95}},
     {"boulder_small", {62, 78}, {2, 2}},
     {"bush_green", {44, 76}},
-    {"bush_flowering", {104, 70}},
-    {"boulder_large", {115, 66}},
+    {"bush_flowering", {113, 90}},
+    {"boulder_large", {114, 58}},
     {"edge_tree_pine", {129, 92}},
     // Out in the meadow.
     {"tree_stump", {66, 36}, {2, 2}},
