@@ -1,0 +1,61 @@
+#include <fmt/format.h>
+
+#include "autoplay/level_trials.h"
+#include "player/command_line.h"
+
+namespace game {
+namespace {
+
+// `only` is such as "7" or "7water"; empty for all.
+void PlayLevels(SessionOptions options, int runs, const std::string& only) {
+  const std::uint64_t seed = options.Seed;
+  bool any = false;
+  for (const LevelId level : AllLevels()) {
+    const std::string number = std::to_string(level.Number), name = level.Water ? number + "water" : number;
+    if (!only.empty() && only != name) continue;
+    any = true;
+    int wins = 0;
+    std::vector<int> moves, seconds;
+    for (int run = 0; run < runs; ++run) {
+      options.Seed = (seed * 1000 + static_cast<std::uint64_t>(level.Number)) * 1000 + static_cast<std::uint64_t>(run);
+      try {
+        const LevelOutcome outcome = TryLevel(options, level);
+        if (!outcome.Won) continue;
+        ++wins;
+        moves.push_back(outcome.Moves);
+        seconds.push_back(RoundToInt(outcome.Seconds));
+      } catch (const Stuck& stuck) {
+        throw Stuck(fmt::format("level {}, run {}: {}", name, run + 1, stuck.what()));
+      }
+    }
+    fmt::print("{{\"Level\":{},\"Water\":{},\"Runs\":{},\"Wins\":{},\"WinningMoves\":[{}],\"WinningSeconds\":[{}]}}\n",
+               level.Number, level.Water, runs, wins, fmt::join(moves, ","), fmt::join(seconds, ","));
+    std::fflush(stdout);
+  }
+  if (!any) throw Stuck(fmt::format("there is no level \"{}\"", only));
+}
+
+}  // namespace
+}  // namespace game
+
+int main(int argc, char** argv) {
+  CLI::App arguments("Plays Vessa's Farm by itself, through the pointer alone. It prints one JSON object a line.");
+  game::SessionOptions options;
+  game::AddSessionOptions(arguments, options);
+  arguments.require_subcommand(1)->fallthrough();
+
+  int runs = 1;
+  std::string only;
+  CLI::App* levels = arguments.add_subcommand("levels", "Plays every level, without power-up charges or extensions");
+  levels->add_option("--runs", runs, "How often to play each")->check(CLI::Range(1, 1000));
+  levels->add_option("--only", only, "One level, such as 7 or 7water")->type_name("LEVEL");
+  levels->callback([&] { game::PlayLevels(options, runs, only); });
+
+  try {
+    CLI11_PARSE(arguments, argc, argv);
+  } catch (const game::Stuck& stuck) {
+    platform::LogError("Stuck: {}", stuck.what());
+    return 1;
+  }
+  return 0;
+}
