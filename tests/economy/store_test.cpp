@@ -72,7 +72,7 @@ TEST_F(Store, APenTakesThreeAnimalsAndEachIsPaidOnce) {
   const int gold = PlayerData().Gold;
   for (int animal = 0; animal < 3; ++animal) EXPECT_TRUE(BuyAnimal(session, "chicken"));
   const Vec2 picture = OpenStoreAt(session, "chicken");
-  session.Drag(picture, PointOn(coop));
+  session.Drag(picture, farm_hand::PointOf(coop));
   EXPECT_EQ(Entry("chicken").QtdeBoughtOnFarm(), 3);
   EXPECT_EQ(PlayerData().Gold, gold - 3 * Entry("chicken").Price);
 }
@@ -88,7 +88,7 @@ TEST_F(Store, ARefusedPressBuysNoAnimalAtItsRelease) {
   session.MoveTo(OpenStoreAt(session, "chicken"));
   session.Press();
   session.Glide(OverTheFarm());
-  session.Glide(PointOn(coop));
+  session.Glide(farm_hand::PointOf(coop));
   PlayerData().Gold = 0;
   session.Release();
   EXPECT_EQ(PlayerData().Gold, 0);

@@ -5,6 +5,7 @@
 #include "core/main.h"
 #include "farm/farm.h"
 #include "farm/store_items.h"
+#include "player/farm_hand.h"
 #include "player/farm_trade.h"
 
 namespace game {

@@ -8,8 +8,6 @@
 #include "economy/barn_silo.h"
 #include "economy/farm_storage.h"
 #include "economy/farm_storage_product_info.h"
-#include "economy/farm_upgrade.h"
-#include "economy/farm_upgrade_animation.h"
 #include "economy/farm_windmill.h"
 #include "economy/frame_store.h"
 #include "economy/frame_store_tab.h"
@@ -19,8 +17,7 @@
 #include "farm/farm_item.h"
 #include "farm/farm_item_animal_pen.h"
 #include "farm/store_items.h"
-#include "platform/render/camera.h"
-#include "platform/scene/scenes.h"
+#include "player/farm_hand.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/toggle.h"
@@ -28,8 +25,6 @@
 
 namespace game {
 namespace {
-
-Vec2 OnScreen(Vec3 farmPoint) { return Farm::instance->FarmCamera->WorldToScreen(farmPoint); }
 
 void ReadStory(Session& session) {
   const Object* box = FarmTutorial::instance->formDialog->Owner();
@@ -80,11 +75,11 @@ bool CarryToFreePlace(Session& session, const FarmItem* item) {
   return false;
 }
 
-void TapItem(Session& session, const FarmItem* item) {
+void VisitBuilding(Session& session, std::string_view name) {
   ReadStory(session);
-  BringIntoView(session, item->CenterPosition());
-  session.Tap(PointOn(item));
-  session.Wait(1);
+  farm_hand::Deselect(session);
+  farm_hand::TapBuilding(session, name);
+  session.Wait(0.5f);
   ReadStory(session);
 }
 
@@ -94,24 +89,6 @@ void Dismiss(Session& session, std::string_view closeButton) {
 }
 
 }  // namespace
-
-void BringIntoView(Session& session, Vec3 farmPoint) {
-  const Vec2 middle = ScreenSize() / 2.0f;
-  for (int drags = 0; drags < 20; ++drags) {
-    const Vec2 away = OnScreen(farmPoint) - middle;
-    const Vec2 step = glm::clamp(away, -0.4f * middle, 0.4f * middle);
-    if (step == away) return;
-    session.MoveTo(middle + step);
-    session.Press();
-    session.Glide(middle - step * 0.8f, 0.15f);
-    // A hand that rests before it lets go leaves no glide.
-    session.Wait(0.2f);
-    session.Release();
-    session.Wait(0.1f);
-  }
-}
-
-Vec2 PointOn(const FarmItem* item) { return OnScreen(item->CenterPosition()); }
 
 Vec2 OpenStoreAt(Session& session, std::string_view name) {
   const StoreItem& entry = Entry(name);
@@ -145,7 +122,8 @@ FarmItem* BuyItem(Session& session, std::string_view name) {
   const Vec3 home = Farm::instance->CenterPosition();
   for (const Vec3 look : kLooks) {
     ReadStory(session);
-    BringIntoView(session, home + look);
+    farm_hand::Deselect(session);
+ farm_hand::BringIntoView(session, home + look);
     PullOut(session, OpenStoreAt(session, name));
     const Ref<FarmItem> item = Farm::instance->DraggingItem;
     const bool refused = !item;
@@ -164,9 +142,10 @@ bool BuyAnimal(Session& session, std::string_view name) {
     if (!pen || pen->StoreItemAnimal != &animal || pen->TotalAnimals() >= 3) continue;
     const int before = pen->TotalAnimals();
     ReadStory(session);
-    BringIntoView(session, item->CenterPosition());
+    farm_hand::Deselect(session);
+ farm_hand::BringIntoView(session, item->CenterPosition());
     PullOut(session, OpenStoreAt(session, name));
-    session.Glide(PointOn(item));
+    session.Glide(farm_hand::PointOf(item));
     session.Release();
     CloseStore(session);
     return pen->TotalAnimals() > before;
@@ -176,14 +155,14 @@ bool BuyAnimal(Session& session, std::string_view name) {
 
 void OpenMill(Session& session) {
   const FarmWindmill* mill = Farm::instance->FarmWindmill;
-  if (!mill->Interface->ActiveInScene()) TapItem(session, mill->FarmItem);
+  if (!mill->Interface->ActiveInScene()) VisitBuilding(session, "Mill");
   session.Wait(1);
 }
 
 void DragFeedToMill(Session& session, std::string_view feed) {
   const Object* tile = session.Find(fmt::format("feed_{}", feed));
   if (!tile) throw Stuck(fmt::format("the mill does not offer \"{}\"", feed));
-  session.Drag(session.PointOf(tile), PointOn(Farm::instance->FarmWindmill->FarmItem), 0.4f);
+  session.Drag(session.PointOf(tile), farm_hand::PointOf(Farm::instance->FarmWindmill->FarmItem), 0.4f);
   session.Wait(0.3f);
 }
 
@@ -198,7 +177,7 @@ bool MakeFeed(Session& session, std::string_view feed) {
 }
 
 void OpenUpgrade(Session& session) {
-  TapItem(session, FindComponent<FarmUpgradeAnimation>()->Owner()->GetInParents<FarmItem>());
+  VisitBuilding(session, "Barn");
 }
 
 bool UpgradeFarm(Session& session) {

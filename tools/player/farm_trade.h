@@ -10,11 +10,6 @@ namespace game {
 
 class FarmItem;
 
-// Drags the ground until that point of the farm is well inside the screen.
-void BringIntoView(Session& session, Vec3 farmPoint);
-// Where a tap hits the item, once it is in view.
-Vec2 PointOn(const FarmItem* item);
-
 // Opens the store at the entry's page and scrolls to it. It returns where the entry's picture is.
 Vec2 OpenStoreAt(Session& session, std::string_view name);
 // Drags the entry onto the free place nearest to the middle of the view. Null when nothing was bought.
