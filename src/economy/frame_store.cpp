@@ -92,6 +92,8 @@ void frameStore::ShowMessage(Vec3 position, std::string_view term) {
 
 void frameStore::Buy(StoreButton* storeButton) {
   FarmTutorial::instance->ArrowCorn->Hide();
+  // A story line that the drag has just closed blocks input, which would leave the item behind the pointer.
+  Main::main->BlockedUITickCount = 0;
   if (!CheckSpecialFarmItemDrag(storeButton)) {
     Farm::instance->FarmGrid->UpdateRaycastHits();
     FarmItem::Spawn(Farm::instance->CurrentMousePosition(), storeButton->StoreItem, true)->GridSnap->DragObject();

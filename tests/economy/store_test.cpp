@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/dialogs.h"
 #include "economy/frame_store.h"
 #include "economy/frame_store_tab.h"
 #include "economy/store_button.h"
@@ -29,6 +30,21 @@ TEST_F(Store, AnItemIsPaidForOnceWhenItIsPutDown) {
   EXPECT_NE(BuyItem(session, "corn"), nullptr);
   EXPECT_NE(BuyItem(session, "garden"), nullptr);
   EXPECT_EQ(PlayerData().Gold, 0);
+}
+
+TEST_F(Store, TheFirstCornIsBoughtInOneDragStraightThroughTheStoryLine) {
+  std::erase(PlayerData().FarmDialogs, "dialog9");
+  session.Tap("btStore");
+  session.Wait(8);
+  ASSERT_TRUE(Dialogs::IsThereAnyVisible());
+  const Vec2 free = farm_hand::PointToPlace(*farm_hand::FreePlace({8, 8}), {8, 8});
+  session.MoveTo(session.PointOf(session.Find("bt_corn_2/Picture")));
+  session.Press();
+  session.Glide(OverTheFarm(), 0.2f);
+  session.Glide(free, 0.2f);
+  session.Release();
+  session.Wait(1);
+  EXPECT_EQ(PlayerData().Gold, 10000 - Entry("corn").Price);
 }
 
 TEST_F(Store, RefusesWhatIsLockedTooDearOrAtItsLimit) {

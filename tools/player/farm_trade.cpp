@@ -17,10 +17,10 @@
 #include "farm/farm_item.h"
 #include "farm/farm_item_animal_pen.h"
 #include "farm/store_items.h"
-#include "player/farm_hand.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/toggle.h"
+#include "player/farm_hand.h"
 #include "progression/farm_tutorial.h"
 
 namespace game {
@@ -31,7 +31,7 @@ void ReadStory(Session& session) {
   session.Settle();
   for (int taps = 0; box->ActiveSelf(); ++taps) {
     if (taps == 60) throw Stuck("the story does not end");
-    if (!box->Get<Dialog>()->IsClosing()) session.Key("Return");
+    if (!box->Get<Dialog>()->IsClosing()) session.Tap(ScreenSize() * Vec2(0.7f, 0.1f));
     session.Wait(0.4f);
     session.Settle();
   }
@@ -123,7 +123,7 @@ FarmItem* BuyItem(Session& session, std::string_view name) {
   for (const Vec3 look : kLooks) {
     ReadStory(session);
     farm_hand::Deselect(session);
- farm_hand::BringIntoView(session, home + look);
+    farm_hand::BringIntoView(session, home + look);
     PullOut(session, OpenStoreAt(session, name));
     const Ref<FarmItem> item = Farm::instance->DraggingItem;
     const bool refused = !item;
@@ -143,7 +143,7 @@ bool BuyAnimal(Session& session, std::string_view name) {
     const int before = pen->TotalAnimals();
     ReadStory(session);
     farm_hand::Deselect(session);
- farm_hand::BringIntoView(session, item->CenterPosition());
+    farm_hand::BringIntoView(session, item->CenterPosition());
     PullOut(session, OpenStoreAt(session, name));
     session.Glide(farm_hand::PointOf(item));
     session.Release();
@@ -176,9 +176,7 @@ bool MakeFeed(Session& session, std::string_view feed) {
   return started;
 }
 
-void OpenUpgrade(Session& session) {
-  VisitBuilding(session, "Barn");
-}
+void OpenUpgrade(Session& session) { VisitBuilding(session, "Barn"); }
 
 bool UpgradeFarm(Session& session) {
   const int before = PlayerData().FarmSave.FarmLevel;

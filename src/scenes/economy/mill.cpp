@@ -96,8 +96,9 @@ FarmWindmill* BuildMill(Farm* farm, Object* item, Object* billboard) {
   BuildSails(billboard);
 
   // The panel is laid out for the close view that the camera takes of its middle.
-  mill->Focus = billboard->AddChild("Focus", {-130, 220});
-  Object* canvas = mill->Focus->AddChild("MillCanvas")->SetLayer(LayerNamed(farm_layer::kFront));
+  Object* canvas = billboard->AddChild("MillCanvas", {-130, 220})->SetLayer(LayerNamed(farm_layer::kFront));
+  // The camera comes to rest a little above what it is sent to.
+  mill->Focus = billboard->AddChild("Focus", {-130, 0});
   mill->Canvas = canvas->Add<Canvas>(0, Canvas::Mode::World);
   mill->Interface = canvas->AddChild("Interface");
   for (std::size_t index = 0; index < mill->Slots.size(); ++index) {

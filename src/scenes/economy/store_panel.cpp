@@ -1,6 +1,5 @@
 
 #include "core/main.h"
-#include "core/return_escape_event.h"
 #include "economy/frame_store.h"
 #include "economy/frame_store_tab.h"
 #include "economy/store_button.h"
@@ -115,7 +114,6 @@ void BuildStore(Farm* farm, Object* canvas) {
 
   Object* panel = kit::Panel(root, "panel", {kHiddenX, -50}, kPanelSize)->Owner();
   store->Panel = panel->SetAnchor(anchor::kLeft)->SetActive(false);
-  panel->Add<ReturnEscapeEvent>()->EscapeEvent.Add(store, &frameStore::HideStore);
   auto* group = panel->Add<ToggleGroup>();
   Object* tabs = panel->AddChild("Tabs", {0, 236});
   kit::Panel(panel, "inset", {0, -34}, {436, 474});

@@ -78,7 +78,8 @@ void BuildButtons(Farm* farm, Object* hud) {
   Button* menu = kit::IconButton(hud, "btMenu", "icon_gear", {-50, kTopRow}, 72);
   menu->Owner()->SetAnchor(anchor::kTopRight);
   menu->OnClick.Add(farm, &Farm::Menu);
-  hud->Add<ReturnEscapeEvent>()->EscapeEvent.Add(farm, &Farm::Menu);
+  hud->Add<ReturnEscapeEvent>()->EscapeEvent.Add(
+      farm, [farm] { farm->frameStore->Visible ? farm->frameStore->HideStore() : farm->Menu(); });
 }
 
 // Fades the object between two opacities as the flag changes. The state "On" comes first.
