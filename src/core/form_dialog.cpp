@@ -23,6 +23,12 @@ constexpr float kRoomForStore = 175;
 
 bool StoreIsOpen() { return Farm::instance && Farm::instance->frameStore && Farm::instance->frameStore->Visible; }
 
+// As the mill's sacks do.
+bool LiesBehindSpeaker(const Object* hole) {
+  const Vec2 at = hole->AnchoredPosition();
+  return hole->ActiveSelf() && at.x < -200 && at.y - hole->Size().y / 2 < 0;
+}
+
 }  // namespace
 
 void formDialog::Show(std::string tag, DialogCharacter speaker, Action onShow, Action onClose) {
@@ -113,7 +119,7 @@ void formDialog::OnEnable() { AnimationUtils::CanPlaySound = false; }
 void formDialog::OnUpdate() {
   if (input::MousePressed() && !Main::main->IsUiBlocked()) CloseDialog();
   lastCloseAttemptTickCount_ += DeltaTime();
-  BackGround->SetAnchoredPosition({StoreIsOpen() ? kRoomForStore : 0, 0});
+  BackGround->SetAnchoredPosition({StoreIsOpen() || LiesBehindSpeaker(Mask) ? kRoomForStore : 0, 0});
 }
 
 void formDialog::OnDisable() {

@@ -15,8 +15,6 @@ namespace {
 constexpr float kObjectZoom = 422;
 constexpr float kZoomSeconds = 0.5f;
 constexpr float kZoomStep = 18;
-// The camera aims this far behind an object, which leaves room above it for its panel.
-constexpr Vec3 kObjectOffset{300, 0, 300};
 // A glide loses this much speed a second, and this share of it besides.
 constexpr float kGlideBrake = 10;
 constexpr float kGlideDrag = 7;

@@ -14,6 +14,9 @@ class FarmGrid;
 // finger and glides on when it is let go. The zoom is half the view's height, so a larger one shows more.
 class CameraZoom : public Component {
  public:
+  // Where it stops, from the object that it is sent to.
+  static constexpr Vec3 kObjectOffset{300, 0, 300};
+
   static constexpr float kStartZoom = 650;
   static constexpr Vec3 kStartPosition{8308, 0, 6854};
 

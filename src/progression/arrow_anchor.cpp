@@ -10,6 +10,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
 #include "progression/arrow_help.h"
+#include "progression/farm_tutorial.h"
 
 namespace game {
 
@@ -62,7 +63,7 @@ bool ArrowAnchor::TargetIsInSight() const {
 
 void ArrowAnchor::OnLateUpdate() {
   if (!Arrow->IsLive()) return;
-  const bool inSight = TargetIsInSight();
+  const bool inSight = TargetIsInSight() && !FarmTutorial::instance->Distracts(Arrow);
   Owner()->Get<CanvasGroup>()->Alpha = inSight ? 1 : 0;
   if (inSight) Owner()->SetAnchoredPosition(TargetFrame().At(Side));
 }

@@ -8,7 +8,9 @@
 #include "farm/farm.h"
 #include "farm/farm_item.h"
 #include "farm/farm_item_base.h"
+#include "farm/farm_space.h"
 #include "farm/store_item.h"
+#include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/scroll_view.h"
 #include "progression/arrow_anchor.h"
@@ -20,24 +22,13 @@ namespace game {
 namespace {
 
 constexpr float kHoleMargin = 10;
-// What the story box and the buttons at the sides leave free of the screen.
-constexpr float kStoryBoxHeight = 230;
-constexpr float kSideWidth = 330;
+// The middle of what the story box leaves free.
+constexpr Vec2 kClearPlace{40, 70};
 
+// Clear of the speaker and the story box, of the buttons at the right, and of the top row with room for an arrow.
 bool IsInClearView(const Box& frame) {
   const Vec2 half = CanvasSize() / 2.0f;
-  return frame.Min.x > kSideWidth - 512 && frame.Max.x < half.x && frame.Min.y > kStoryBoxHeight - half.y &&
-         frame.Max.y < half.y;
-}
-
-void BringIntoView(const ArrowAnchor* anchor) {
-  if (anchor->TargetIsOnFarm()) {
-    if (!IsInClearView(anchor->TargetFrame())) Farm::instance->CameraZoom->MoveCameraToObject = anchor->Target;
-  } else if (auto* list = anchor->Target->GetInParents<ScrollView>()) {
-    list->Reveal(anchor->Target);
-  } else {
-    Farm::instance->FarmUI->ShowHideUI(false);
-  }
+  return frame.Min.x > -180 && frame.Min.y > 230 - half.y && frame.Max.x < half.x - 140 && frame.Max.y < half.y - 120;
 }
 
 }  // namespace
@@ -103,6 +94,25 @@ void FarmTutorial::Highlight(ArrowHelp* arrow, float arrowDelay) {
   arrow->Show(arrowDelay);
   highlighted_.push_back(arrow);
   BringIntoView(anchor);
+}
+
+void FarmTutorial::BringIntoView(const ArrowAnchor* anchor) {
+  Farm* farm = Farm::instance;
+  if (auto* list = anchor->Target->GetInParents<ScrollView>()) {
+    list->Reveal(anchor->Target);
+  } else if (!anchor->TargetIsOnFarm()) {
+    farm->FarmUI->ShowHideUI(false);
+  } else if (const Box frame = anchor->TargetFrame(); !IsInClearView(frame)) {
+    const float zoom = farm->FarmCamera->OrthographicSize / (kCanvasHeight / 2);
+    const Vec3 step = GroundStep((frame.At(anchor::kCenter) - kClearPlace) * zoom);
+    CameraFocus->SetPosition(farm->CameraZoom->Owner()->Position() + step - CameraZoom::kObjectOffset);
+    farm->CameraZoom->MoveCameraToObject = CameraFocus;
+  }
+}
+
+bool FarmTutorial::Distracts(const ArrowHelp* arrow) const {
+  return formDialog->IsLive() && arrow->ArrowType == ArrowType::Default &&
+         std::ranges::none_of(highlighted_, [arrow](const ArrowHelp* own) { return own == arrow; });
 }
 
 void FarmTutorial::OnLateUpdate() {

@@ -10,6 +10,7 @@
 
 namespace game {
 
+class ArrowAnchor;
 class Dialog;
 class FarmItemBase;
 
@@ -30,6 +31,8 @@ class FarmTutorial : public Component {
   Ref<ArrowHelp> ArrowChickenFeed, ArrowCorn, ArrowChickenCoop, ArrowChicken;
   Ref<ArrowHelp> ArrowTomatoField1, ArrowTomatoField2;
   Ref<ArrowHelp> ArrowFirstOrder, ArrowPlay;
+  // An empty object, which is put where the camera is to go.
+  Ref<Object> CameraFocus;
 
   static bool AlreadyShowed(std::string_view tag);
 
@@ -67,6 +70,8 @@ class FarmTutorial : public Component {
   // Shows the arrow and opens a hole around its target, which follows it until the line is closed. A line has room
   // for two.
   void Highlight(ArrowHelp* arrow, float arrowDelay = 0);
+  // A line is open, and the arrow is left over from another.
+  bool Distracts(const ArrowHelp* arrow) const;
   // Records the tag and shows the panel, unless it is recorded already.
   bool ShowPanelOnce(const std::string& tag, Dialog* panel, float delay);
 
@@ -82,6 +87,7 @@ class FarmTutorial : public Component {
   Routine CheckAfter(float seconds);
   Routine TellLevelUpLine();
   void ShowFirstDueStep();
+  void BringIntoView(const ArrowAnchor* anchor);
 
   std::vector<Ref<ArrowHelp>> highlighted_;
   bool checkPending_ = false;

@@ -42,8 +42,11 @@ Drawing operator+(Drawing back, const Drawing& front) {
 Drawing Sprite(std::string name, Vec2 at, float scale) { return {{std::move(name), at, scale}}; }
 
 Drawing Plot(int stage, Vec2 at, float scale) {
-  Drawing plot = Sprite(stage == 0 ? "plot_crop_dry" : "plot_crop_wet", at, scale);
-  const std::string plant = "plant_tomato_" + std::to_string(std::max(stage, 1));
+  if (stage == 0) {
+    return {{"plot_crop_dry", at, scale}, {"plot_sign", at, scale}, {"tomato", at + Vec2(0, 66) * scale, scale * 0.4f}};
+  }
+  Drawing plot = Sprite("plot_crop_wet", at, scale);
+  const std::string plant = "plant_tomato_" + std::to_string(stage);
   for (Vec2 place : kPlantPlaces) plot.push_back({plant, at + place * scale, scale});
   return plot;
 }

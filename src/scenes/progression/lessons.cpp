@@ -124,7 +124,7 @@ void BuildHelpPanels(FarmTutorial* tutorial, Object* canvas) {
   const auto bubble = [](const char* sprite, Vec2 at) { return Put(sprite, at, 0.6f); };
   tutorial->farmTutorialWater = BuildHelpPanel(
       canvas, "farmTutorialWater", "help_water",
-      {Plot(0, kPlotAt) + bubble("status_water", {0, 22}) + Click({20, -26}), Watering(), Plot(2, kPlotAt) + Clock()});
+      {Plot(0, kPlotAt) + Click({20, -26}), Watering(), Plot(2, kPlotAt) + Clock()});
   tutorial->farmTutorialCrop = BuildHelpPanel(canvas, "farmTutorialCrop", "help_crop",
                                               {Plot(3, kPlotAt) + Click({20, -26}), Harvesting(), IntoBarn("tomato")});
   tutorial->farmTutorialFeedAnimal = BuildHelpPanel(canvas, "farmTutorialFeedAnimal", "help_feed",

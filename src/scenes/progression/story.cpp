@@ -24,7 +24,7 @@ namespace game::scenes {
 namespace {
 
 // A plot with its ripe plants, around the middle of its footprint.
-constexpr Box kPlotExtent{{-180, -95}, {180, 190}};
+constexpr Box kPlotExtent{{-180, -95}, {180, 150}};
 
 Object* BuildMenu(Farm* farm, Object* canvas) {
   const auto window = kit::Window(canvas, "formMenu", "farmmenu", {460, 480});
@@ -110,6 +110,7 @@ void BuildFarmStory(Farm* farm, Object* canvas, const FarmLandmarks& landmarks) 
 
   auto* tutorial = canvas->AddChild("FarmTutorial")->Add<FarmTutorial>();
   farm->FarmTutorial = tutorial;
+  tutorial->CameraFocus = farm->Owner()->AddChild("StoryFocus");
   BuildHelpPanels(tutorial, canvas);
   farm->FarmLevelUp = BuildLevelUpDialog(canvas);
   tutorial->formDialog = BuildStoryBox(canvas);
