@@ -23,12 +23,6 @@ constexpr float kRoomForStore = 175;
 
 bool StoreIsOpen() { return Farm::instance && Farm::instance->frameStore && Farm::instance->frameStore->Visible; }
 
-// As the mill's sacks do.
-bool LiesBehindSpeaker(const Object* hole) {
-  const Vec2 at = hole->AnchoredPosition();
-  return hole->ActiveSelf() && at.x < -200 && at.y - hole->Size().y / 2 < 0;
-}
-
 }  // namespace
 
 void formDialog::Show(std::string tag, DialogCharacter speaker, Action onShow, Action onClose) {
@@ -71,7 +65,8 @@ void formDialog::StartTyping() {
   const auto length = static_cast<float>(labelText->CharacterCount());
   const auto reveal = [this](float count) { labelText->VisibleCharacters = static_cast<int>(count); };
   typing_.Kill();
-  typing_ = tween::Value(this, [] { return 0.0f; }, reveal, length, length / kCharactersPerSecond);
+  typing_ = tween::Value(
+      this, [] { return 0.0f; }, reveal, length, length / kCharactersPerSecond);
   typing_.SetDelay(0.5f).SetEase(Ease::Linear).OnComplete({this, &formDialog::FinishTyping});
 }
 
@@ -82,9 +77,13 @@ void formDialog::FinishTyping() {
   labelClickToContinue->Owner()->SetActive(true);
 }
 
-void formDialog::ShowMask(Vec2 size, Vec2 position) { Mask->SetAnchoredPosition(position)->SetSize(size)->SetActive(true); }
+void formDialog::ShowMask(Vec2 size, Vec2 position) {
+  Mask->SetAnchoredPosition(position)->SetSize(size)->SetActive(true);
+}
 
-void formDialog::ShowMask2(Vec2 size, Vec2 position) { Mask2->SetAnchoredPosition(position)->SetSize(size)->SetActive(true); }
+void formDialog::ShowMask2(Vec2 size, Vec2 position) {
+  Mask2->SetAnchoredPosition(position)->SetSize(size)->SetActive(true);
+}
 
 void formDialog::HideMasks() {
   for (Object* mask : {Mask.Get(), Mask2.Get()}) {
@@ -119,7 +118,7 @@ void formDialog::OnEnable() { AnimationUtils::CanPlaySound = false; }
 void formDialog::OnUpdate() {
   if (input::MousePressed() && !Main::main->IsUiBlocked()) CloseDialog();
   lastCloseAttemptTickCount_ += DeltaTime();
-  BackGround->SetAnchoredPosition({StoreIsOpen() || LiesBehindSpeaker(Mask) ? kRoomForStore : 0, 0});
+  BackGround->SetAnchoredPosition({StoreIsOpen() ? kRoomForStore : 0, 0});
 }
 
 void formDialog::OnDisable() {
