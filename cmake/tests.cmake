@@ -21,4 +21,4 @@ list(FILTER platform_test_sources INCLUDE REGEX "^tests/platform/")
 list(FILTER game_test_sources EXCLUDE REGEX "^tests/platform/")
 
 farm_add_tests(platform_tests SOURCES ${platform_test_sources} LIBRARIES platform platform_libraries)
-farm_add_tests(game_tests SOURCES ${game_test_sources} LIBRARIES tooling)
+farm_add_tests(game_tests SOURCES ${game_test_sources} LIBRARIES tooling platform_libraries)

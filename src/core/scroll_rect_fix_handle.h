@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/ui/scroll_view.h"
+#include "core/prelude.h"
+
+namespace game {
+
+// A scroll view whose handle keeps its smallest size instead of showing the visible share of the content.
+class ScrollRect_FixHandle : public ScrollView {
+ public:
+  void OnLateUpdate() override {
+    ScrollView::OnLateUpdate();
+    if (Bar) Bar->HandleSize = 0;
+  }
+};
+
+}  // namespace game
