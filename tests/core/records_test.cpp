@@ -38,6 +38,7 @@ TEST(Records, LookupsMakeEachRecordOnceAndSalesReachTheQuests) {
 }
 
 TEST(Records, UnlockingResetsTheNextOrdersAndStopsAtTheLast) {
+  Session session;
   Player player;
   PlayerSaveData& data = player.SaveData;
   data.OrderToUnlock = 98;
