@@ -1,0 +1,107 @@
+#include "core/main.h"
+#include "bench/measure.h"
+#include "board/board.h"
+#include "board/board_tab.h"
+#include "farm/camera_zoom.h"
+#include "farm/farm.h"
+#include "farm/store_items.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scenes.h"
+#include "player/board_hand.h"
+#include "player/command_line.h"
+#include "tokens/token.h"
+
+namespace game {
+namespace {
+
+// A level that has all 108 cells.
+constexpr int kFullLevel = 64;
+
+void SkipTheStory() {
+  PlayerData().ShowHelp = false;
+  for (int line = 1; line <= 37; ++line) PlayerData().FarmDialogs.push_back(fmt::format("dialog{}", line));
+}
+
+void BenchSprites(Session& session) {
+  session.GoTo("mainmenu");
+  SceneRoot()->DestroyChildrenNow();
+  Object* swarm = SceneRoot()->AddChild("Swarm")->SetLayer(LayerNamed("UIGlobal"));
+  const auto anywhere = [] { return Vec2(RandomFloat(-660, 660), RandomFloat(-360, 360)); };
+  for (int count = 0; count < 2000; ++count) {
+    Object* sprite = swarm->AddChild("Sprite", anywhere())->SetScale(0.5f);
+    sprite->Add<SpriteRenderer>("coin");
+    tween::LocalMove(sprite, {anywhere(), 0}, 3).SetLoops(kForever, Loop::Yoyo);
+  }
+  Measure(session, "sprites");
+}
+
+void BenchMenu(Session& session) {
+  session.GoTo("mainmenu");
+  Measure(session, "menu");
+}
+
+// Every two seconds a row of barrels goes off, each setting off the next.
+void BenchBoard(Session& session) {
+  session.GoTo("mainmenu");
+  SkipTheStory();
+  board_hand::StartLevel(session, kFullLevel);
+  Board& board = *Board::board;
+  for (BoardObjective& goal : board.Objectives->Orders) goal.Qtde = 9999;
+  Measure(session, "board", [&board] {
+    if (FrameCount() % 120 == 0) {
+      for (int column = 2; column <= 12; column += 2) {
+        board.BoardTabinColunaLinha(column, column % 4 == 0 ? 4 : 6)
+            ->SpawnToken(false, TipoToken::BoardPowerUp_TNTBarrel);
+        board.BoardTabinColunaLinha(column, 5)->SpawnToken(false, TipoToken::BoardPowerUp_Dynamite);
+      }
+    }
+    Token* first = board.BoardTokenInColunaLinha(6, 6);
+    if (FrameCount() % 120 == 10 && first && first->Info.IsOnboardPowerUp()) first->ExplodePowerUp();
+  });
+}
+
+// Three hundred items of every kind, packed into the view so closely that they overlap.
+void BenchFarm(Session& session) {
+  session.GoTo("mainmenu");
+  SkipTheStory();
+  std::vector<const StoreItem*> entries;
+  for (const StoreItem& entry : Main::main->StoreItems->ListStoreItem) {
+    if (entry.Price > 0 && !entry.StoreItemGoesInto) entries.push_back(&entry);
+  }
+  auto& items = PlayerData().FarmSave.FarmItems;
+  items.clear();
+  for (int index = 0; index < 300; ++index) {
+    const StoreItem& entry = *entries[index % entries.size()];
+    const bool plant = entry.Water > 0;
+    const glm::ivec2 place(46 + index % 20 * 4, 58 + index / 20 * 5);
+    items.emplace_back(entry.Name, Vec3(place.x, 0, place.y), plant ? FarmItemStatus::Ready : FarmItemStatus::NeedWater,
+                       0, false);
+    items.back().QtdeAnimalsProducing = 3;
+  }
+  session.GoTo("farm");
+  Farm::instance->CameraZoom->CameraZoomControl(1);
+  session.Wait(2);
+  if (Farm::instance->FarmItems.size() != 300) throw Stuck("not all items of the farm were placed");
+  Measure(session, "farm");
+}
+
+}  // namespace
+}  // namespace game
+
+int main(int argc, char** argv) {
+  CLI::App arguments("Measures what a frame of Vessa's Farm costs. It prints one JSON object a line.");
+  game::SessionOptions options;
+  game::AddSessionOptions(arguments, options);
+  CLI11_PARSE(arguments, argc, argv);
+
+  try {
+    for (const auto bench : {game::BenchSprites, game::BenchMenu, game::BenchBoard, game::BenchFarm}) {
+      game::Session session(options);
+      bench(session);
+    }
+  } catch (const game::Stuck& stuck) {
+    platform::LogError("Stuck: {}", stuck.what());
+    return 1;
+  }
+  return 0;
+}
