@@ -40,7 +40,7 @@ void BuildTopBar(LevelUI* screen, Object* column) {
 Object* Heading(Object* bar, std::string name, std::string_view term) {
   Object* plank = kit::Panel(bar, "plank", {0, 202}, {kCardWidth, 58})->Owner();
   plank->Name = std::move(name);
-  kit::Caption(plank, term, {-26, 3}, {132, 38}, 25);
+  kit::Caption(plank, term, {-28, 3}, {116, 38}, 25);
   return plank;
 }
 
@@ -98,7 +98,7 @@ Object* BuildLevelColumn(LevelUI* screen, Object* column) {
   screen->PanelOrder = Heading(bar, "PanelOrder", "level_order");
   screen->PanelWater = Heading(bar, "PanelWater", "level_water");
   BuildWellCard(screen->PanelWater);
-  screen->labelLevel = kit::Caption(bar, "", {68, 205}, {60, 40}, 30);
+  screen->labelLevel = kit::Caption(bar, "", {56, 205}, {54, 40}, 30);
   screen->labelLevel->Color = kit::kGold;
   screen->LevelGoals = bar->AddChild("LevelGoals", {0, 112})->SetScale(kGoalScale)->Add<LevelGoals>();
 
