@@ -20,7 +20,8 @@ class DragFood : public DragToFarmItem {
   void OnUpdate() override;
 
  protected:
-  Vec3 RestOffset() const override { return FarmSelectable ? Vec3(0, -170, 0) : DragToFarmItem::RestOffset(); }
+  // To the left of an animal: its pop-up is above it, and the edge of the screen close below.
+  Vec3 RestOffset() const override { return FarmSelectable ? Vec3(-106, -40, 106) : DragToFarmItem::RestOffset(); }
   void Sweep() override;
 
  private:

@@ -35,6 +35,17 @@ bool FarmHas(std::string_view name) {
   });
 }
 
+// One that has room. A tree that stands in front of it is not in the way.
+FarmItemAnimalPen* PenUnderPointerFor(const StoreItem* animal) {
+  FarmGrid* grid = Farm::instance->FarmGrid;
+  grid->UpdateRaycastHits();
+  for (const RayHit& hit : grid->RaycastHits()) {
+    auto* pen = hit.Object ? hit.Object->GetInParents<FarmItemAnimalPen>() : nullptr;
+    if (pen && pen->StoreItemAnimal == animal && pen->TotalAnimals() < kAnimalsInAPen) return pen;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool StoreButton::CanAfford() const { return PlayerData().Gold >= StoreItem->Price; }
@@ -150,14 +161,11 @@ bool StoreButton::CheckStoreSpecialCases(bool justReleased) {
 
 void StoreButton::BuyAnimalOntoPen() {
   Farm* farm = Farm::instance;
-  farm->FarmGrid->UpdateRaycastHits();
-  const game::FarmItem* target = farm->FarmGrid->FarmItemMouseOver;
-  auto* pen = target ? target->Owner()->Get<FarmItemAnimalPen>() : nullptr;
-  if (!pen || pen->StoreItemAnimal != StoreItem || pen->TotalAnimals() >= kAnimalsInAPen) return;
-  if (!CanAfford() || !HasQtdeAvailableToBuy()) return;
+  FarmItemAnimalPen* pen = PenUnderPointerFor(StoreItem);
+  if (!pen || !CanAfford() || !HasQtdeAvailableToBuy()) return;
 
-  CoinUse::SpawnFarm(StoreItem->Price, target->CenterPosition());
-  XPBonus::Spawn(target->CenterPosition(), StoreItem->XPBuy);
+  CoinUse::SpawnFarm(StoreItem->Price, pen->FarmItem->CenterPosition());
+  XPBonus::Spawn(pen->FarmItem->CenterPosition(), StoreItem->XPBuy);
   pen->AddAnimal(true);
   BackToOriginalPos(false);
   PlayerData().FarmQuests.BoughtItem(StoreItem->Name);
