@@ -44,7 +44,8 @@ void Main::Load() {
 
 void Main::AdoptPlayer(Player read) {
   read.SaveData.RestoreAccessToken();
-  std::erase_if(read.SaveData.NewItemsUnlocked, [this](const std::string& name) { return !StoreItems->GetStoreItem(name); });
+  std::erase_if(read.SaveData.NewItemsUnlocked,
+                [this](const std::string& name) { return !StoreItems->GetStoreItem(name); });
   player() = std::move(read);
 }
 
@@ -53,7 +54,7 @@ void Main::LoadPrefabs() {
   formOptions = MakeForm<Dialog>("Prefabs/formOptions", Canvas);
   formQuitGame = MakeForm<Dialog>("Prefabs/formQuitGame", Canvas);
   formExtras = MakeForm<Dialog>("Prefabs/formExtras", Canvas);
-  if (HasTemplate("Prefabs/formShop")) formShop = MakeForm<game::formShop>("Prefabs/formShop", Canvas);
+  formShop = MakeForm<game::formShop>("Prefabs/formShop", Canvas);
 }
 
 void Main::SaveNow() {
@@ -101,8 +102,9 @@ const Sprite* Main::GetSpriteFromAllAtlas(std::string_view name) const {
 
 bool Main::CanRate() const {
   using enum Publisher;
-  static constexpr Publisher kStores[] = {iOSFree, iOSFull, MacAppStore, MacAppStoreFull, GoogleAndroidFree,
-      GoogleAndroidFull, AmazonAndroidFree, AmazonAndroidFull, WindowsStore, WindowsStoreFull};
+  static constexpr Publisher kStores[] = {iOSFree,           iOSFull,           MacAppStore,       MacAppStoreFull,
+                                          GoogleAndroidFree, GoogleAndroidFull, AmazonAndroidFree, AmazonAndroidFull,
+                                          WindowsStore,      WindowsStoreFull};
   return std::ranges::find(kStores, Config.Publisher) != std::end(kStores);
 }
 
