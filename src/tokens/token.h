@@ -179,14 +179,24 @@ class Token : public Component {
   void OnDisable() override;
 
  private:
-  // The board's slot for a key or a lock of that kind.
-  static LifeRef<Token>& SlotOf(TipoToken kind);
+  static constexpr int kMetalHits = 3;
+  struct Offset {
+    int Columns, Rows;
+  };
+  // The eight cells around one, row by row.
+  static constexpr Offset kAround[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+
+  // The board's slot for this key or lock.
+  LifeRef<Token>& Slot() const;
   // The lock of a key, or the key of a lock.
   Token* Counterpart() const;
   // Where it rests on its cell, in the board's space.
   Vec3 RestPosition() const;
+  // The picture of that name in the colour of this key or lock.
+  const Sprite* NumberedSprite(const std::string& name) const;
   void ResetLooks();
   void ShowPicture();
+  void ShowLevelItem(const Sprite* sprite);
   void ShowEditorMarks();
   void StartDying();
   void CountForGoals() const;
@@ -194,12 +204,14 @@ class Token : public Component {
   void SlideToCell(Action then);
   void ResolveLine();
   void BreakChain();
-  void FlyToLock();
+  void BreakFree(BoardObjective& goal);
+  // Detaches it, and keeps other tokens out of its cell for a while.
+  void LeaveCellFor(float seconds);
   void FollowPointer();
   void Bounce();
   void MoveTowardsCell();
   void Land();
-  void FlyThroughWhirlwind(const Token* to, Action then);
+  void FlyThroughWhirlwind(Token* to, Action then);
   void LeaveWhirlwind();
 
   LifeRef<BoardTab> anexasdoem_, lastAnexasdoem_;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game::scenes {
+
+// The bursts of particles that matches, explosions and breaking things leave on the board.
+void RegisterBoardEffects();
+
+}  // namespace game::scenes
