@@ -7,12 +7,14 @@
 #include "scenes/farm/farm_scenes.h"
 #include "scenes/level/level_scenes.h"
 #include "scenes/progression/progression_scenes.h"
+#include "scenes/tokens/tokens_scenes.h"
 
 namespace game {
 
 void StartGame(const GameConfig& config) {
   scenes::RegisterCore(config);
   scenes::RegisterBoard();
+  scenes::RegisterTokens();
   scenes::RegisterLevel();
   scenes::RegisterFarm();
   scenes::RegisterProgression();
