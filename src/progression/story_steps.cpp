@@ -224,6 +224,10 @@ bool Try(std::span<const Step> steps) {
 }  // namespace
 
 void FarmTutorial::ShowFirstDueStep() {
+  // The first day's reward is what lifts a new player to level 2, where the story goes on.
+  const FarmQuests& quests = PlayerData().FarmQuests;
+  if (PlayerData().XPLevel == 1 && quests.Completed(1) && !quests.Claimed(1)) ArrowBook->Show();
+
   // A quick player opens the store through the hole of the line that sends them there, too early for its own line.
   if (!Try(kChain) && Farm::instance->frameStore->Visible) CheckStoreTutorial();
 }
