@@ -47,7 +47,7 @@ void BookPage::Claim(const Side& side) {
   PlaySound("sfx_taskcompleted");
   side.Reward->SetActive(false);
   side.Stamp->SetActive(true)->SetScale(0);
-  tween::Scale(side.Stamp, 1, 0.4f).SetDelay(0.5f).SetEase(Ease::OutBack);
+  tween::Scale(side.Stamp, 1, 0.4f).SetDelay(2).SetEase(Ease::OutBack);
   Main::main->Save();
 }
 
