@@ -25,7 +25,8 @@ ParticleSystem* Burst(Object* root, std::string_view sprite, int count, Range li
 }
 
 // One picture that swells where it is and fades.
-ParticleSystem* Flash(Object* root, std::string_view sprite, float seconds, float from, float to, Color color = kWhite) {
+ParticleSystem* Flash(Object* root, std::string_view sprite, float seconds, float from, float to,
+                      Color color = kWhite) {
   ParticleSystem* flash = Burst(root, sprite, 1, seconds, from);
   flash->EndScale = to / from;
   flash->FadeOut = 0.6f;
@@ -107,7 +108,7 @@ void RegisterDebris(std::string name, const char* chip, int count, Color dust) {
 
 }  // namespace
 
-void RegisterBoardEffects() {
+void RegisterTokenEffects() {
   RegisterTemplate("TokenMatchEffect", BuildMatch);
   RegisterEffect("BoardExplosion", BuildExplosion);
   RegisterEffect("BombParticleExplode", BuildCellBlast);

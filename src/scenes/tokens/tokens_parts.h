@@ -3,6 +3,6 @@
 namespace game::scenes {
 
 // The bursts of particles that matches, explosions and breaking things leave on the board.
-void RegisterBoardEffects();
+void RegisterTokenEffects();
 
 }  // namespace game::scenes

@@ -122,7 +122,7 @@ void RegisterTokens() {
     root->Add<WandParticle>();
     AddTrail(root);
   });
-  RegisterBoardEffects();
+  RegisterTokenEffects();
 }
 
 }  // namespace game::scenes
