@@ -10,7 +10,6 @@ TEST(Gravity, TokensFallSlideAndJump) {
       {"a stack falls in order", {"a", "b", "_", "_"}, {"_", "_", "a", "b"}},
       {"earth falls and a box does not", {"E.X", "_._"}, {"_.X", "E._"}},
       {"left wins over right", {"RaR", "_R_"}, {"R_R", "aR_"}},
-      {"the token further right slides first", {"aRb", "R_R"}, {"aR_", "RbR"}},
       {"what can be fed from above takes no slide", {"ab", "R_"}, {"a_", "Rb"}},
       {"a plain token does not jump", {"a", ".", "_"}, {"a", ".", "_"}},
       {"an item jumps four rows", {"O", ".", ".", ".", ".", "_", "R"}, {"_", ".", ".", ".", ".", "O", "R"}},
@@ -21,6 +20,13 @@ TEST(Gravity, TokensFallSlideAndJump) {
     board.Settle();
     EXPECT_EQ(board.Letters(), after) << rule;
   }
+}
+
+TEST(Gravity, OfTwoTokensTheOneFurtherRightSlidesFirst) {
+  PlayedBoard board({"aRb", "RRR"});
+  board.TokenAt({2, 2})->Extermina();
+  board.Settle();
+  EXPECT_EQ(board.Letters(), (Rows{"aR_", "RbR"}));
 }
 
 TEST(Gravity, IceFallsAndAChainHolds) {

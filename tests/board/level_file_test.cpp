@@ -61,8 +61,8 @@ TEST(LevelFile, ABadFileIsRefusedWithOneLineAndTheBoardStays) {
 }
 
 TEST(LevelFile, ASavedBoardLoadsAsItWasEvenWithoutItsBackgroundOrLock) {
-  const Rows rows{"aK###", "RE#@#", "_O###"};
-  PlayedBoard board({"aKbcd", "REc@e", "_Odef"}, [](LevelFile& level) {
+  const Rows rows{"aK###", "RE#@#", "XO###"};
+  PlayedBoard board({"aKbcd", "REc@e", "XOdef"}, [](LevelFile& level) {
     level.Info.Background = 99;
     EntryAt(level, {1, 1}).PresoPattern = TabObstacle::Chain;
     EntryAt(level, {2, 2}).Token = "earth_02";
