@@ -58,6 +58,7 @@ LevelPowerUp* BuildButton(LevelPowerUpBar* bar, const Tool& tool, float x) {
   buy->OnClick.Add(button, &LevelPowerUp::BuyMore);
   button->btBuyMore = buy->Owner();
   button->LightningBoltPathScript = root->AddChild("Bolt")->SetActive(false)->Add<LightningBolt>();
+  button->LightningBoltPathScript->Width = 16;
   return button;
 }
 
@@ -72,7 +73,8 @@ void BuildPowerUpBar(Object* parent) {
       bar->LevelPowerUpList.emplace_back(BuildButton(bar, tool, x));
       x += kSpacing;
     }
-    bar->EscureceTela = root->AddChild("Shade")->SetSize({5000, 2000})->SetActive(false)->Add<Image>(WithAlpha(kBlack, 0));
+    bar->EscureceTela =
+        root->AddChild("Shade")->SetSize({5000, 2000})->SetActive(false)->Add<Image>(WithAlpha(kBlack, 0));
 
     Image* bubble = kit::Panel(root, "paper", {0, 0}, {290, 70});
     bubble->BlocksPointer = false;
