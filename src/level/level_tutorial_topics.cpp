@@ -39,7 +39,7 @@ Vec2 TopOf(Box area) { return area.At({0.5f, 1}); }
 Vec2 OverBoard(float y = 0) { return {110, y}; }
 Vec2 ClearOf(std::optional<Box> area) {
   if (!area) return OverBoard();
-  return OverBoard(area->At({0.5f, 0.5f}).y < 0 ? 230.0f : -230.0f);
+  return OverBoard(area->At({0.5f, 0.5f}).y < 0 ? 170.0f : -230.0f);
 }
 
 // What the tokens of a kind cover, each being a square of that many cells.
@@ -161,10 +161,12 @@ bool LevelTutorial::ShowWaterHelp() {
   const Board& board = *Board::board;
   if (!board.Info->Water || HasSeen("help_mud")) return false;
   const std::optional<Box> well = AreaOfKind(TipoToken::WaterWell, 2);
-  Explain("help_mud", OverBoard(20));
+  const Box spring = Framed(board.WaterSourceSprite->Owner(), {{-52, -50}, {68, 50}});
+  // The well is on the right.
+  Explain("help_mud", {-20, ClearOf(spring).y});
   if (!PlayerData().ShowHelp) return true;
   RaiseKind(TipoToken::WaterWell);
-  ShowHelpMask(Framed(board.WaterSourceSprite->Owner(), {{-52, -50}, {4 * kHalfCell - 80, 50}}));
+  ShowHelpMask(spring);
   if (well) ShowHelpMask2(*well);
   return true;
 }

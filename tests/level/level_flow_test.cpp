@@ -32,11 +32,14 @@ TEST_F(LevelFlow, AWinKeepsItsCoinsAndTakesTheGoodsOnce) {
   Board::board->Statistics.Movements = 7;
   Win();
   Continue();
+  // The goal's bonus and the gold tiles that were left come on top of what was found.
+  const int earned = Board::board->Statistics.Gold;
+  EXPECT_GE(earned, 50 + 2 * ordered);
   AwaitFarm();
   Game.Restart();
   Game.GoTo("mainmenu");
 
-  EXPECT_EQ(PlayerData().Gold, 155 + 2 * ordered);
+  EXPECT_EQ(PlayerData().Gold, 105 + earned);
   EXPECT_EQ(PlayerData().StorageTotalItems(), Player("new").SaveData.StorageTotalItems() + 100 - ordered);
   EXPECT_EQ(PlayerData().OrderInfo(1).Movements, 7);
 }

@@ -36,7 +36,7 @@ class PlayedLevel : public testing::Test {
     Game.Await("the farm", [] { return !LevelUI::instance->Owner()->ActiveSelf(); });
   }
   void Win() {
-    if (Board::board->BoardTabWaterWell) {
+    if (Board::board->Info->Water) {
       Board::board->Skip();
     } else {
       Board::board->Objectives->EarthGoldNugget.QtdeCompleted = Board::board->Objectives->EarthGoldNugget.Qtde;
