@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "autoplay/level_trials.h"
+#include "autoplay/monkey.h"
 #include "player/command_line.h"
 
 namespace game {
@@ -35,6 +36,14 @@ void PlayLevels(SessionOptions options, int runs, const std::string& only) {
   if (!any) throw Stuck(fmt::format("there is no level \"{}\"", only));
 }
 
+void PlayMonkey(SessionOptions options, double seconds) {
+  options.DataFolder = PlayerDataFolder();
+  Random random(options.Seed);
+  Session session(options);
+  PlayAtRandom(session, random, seconds);
+  fmt::print("{{\"GameSeconds\":{:.0f},\"Errors\":{}}}\n", session.PlayedSeconds(), session.Errors());
+}
+
 }  // namespace
 }  // namespace game
 
@@ -50,6 +59,12 @@ int main(int argc, char** argv) {
   levels->add_option("--runs", runs, "How often to play each")->check(CLI::Range(1, 1000));
   levels->add_option("--only", only, "One level, such as 7 or 7water")->type_name("LEVEL");
   levels->callback([&] { game::PlayLevels(options, runs, only); });
+
+  double seconds = 0;
+  CLI::App* monkey =
+      arguments.add_subcommand("monkey", "Gives random input to a new game, or to the save in the data folder");
+  monkey->add_option("--seconds", seconds, "How long, in game time")->required()->check(CLI::PositiveNumber);
+  monkey->callback([&] { game::PlayMonkey(options, seconds); });
 
   try {
     CLI11_PARSE(arguments, argc, argv);
