@@ -10,6 +10,7 @@ block()
 
     # A copy does not outlive its source.
     file(GLOB_RECURSE copies RELATIVE ${FARM_BAKED_ASSETS} ${FARM_BAKED_ASSETS}/${folder}/*)
+    list(FILTER copies EXCLUDE REGEX "/iconsbanners/") # These are drawn, not copied.
     foreach(copy IN LISTS copies)
       if(NOT EXISTS ${source}/${copy})
         file(REMOVE ${FARM_BAKED_ASSETS}/${copy})

@@ -7,7 +7,8 @@ find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET
   sdl2 epoxy harfbuzz libunibreak stb libpng openal vorbisfile liblzf libcurl libsecret-1 libcrypto)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE
-  PkgConfig::SYSTEM_LIBRARIES nlohmann_json::nlohmann_json spdlog::spdlog Threads::Threads)
+  PkgConfig::SYSTEM_LIBRARIES PkgConfig::HTTPLIB nlohmann_json::nlohmann_json spdlog::spdlog Threads::Threads)

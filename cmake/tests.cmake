@@ -1,6 +1,5 @@
 # Two test programs: one for the platform alone, one for the game and its tools. ctest gives each test a process.
 find_package(GTest REQUIRED)
-pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 include(GoogleTest)
 
 function(farm_add_tests name)

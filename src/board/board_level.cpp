@@ -11,6 +11,8 @@
 #include "tokens/bonus_power_up.h"
 #include "tokens/score_effect.h"
 #include "tokens/token.h"
+#include "services/analytics.h"
+#include "core/main.h"
 
 namespace game {
 namespace {
@@ -111,6 +113,7 @@ void Board::LevelCompleted() {
   PlaySound("sfx-frame-show", 1, 1, 2);
   LevelInterface->HideInterface(true);
   Dialogs::ShowDialog(LevelInterface->formLevelCompleted->Owner()->Get<Dialog>(), 1.5f, ShowDialogEffect::Fade);
+  Analytics::LevelComplete(PlayerData().CurrentOrder, Statistics.MovementsOnLevelCompleted, Statistics.Score);
 }
 
 void Board::Skip() {

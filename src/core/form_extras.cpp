@@ -3,23 +3,31 @@
 #include "core/dialogs.h"
 #include "core/loading_screen.h"
 #include "core/main.h"
+#include "services/links.h"
+#include "services/rate_control.h"
 
 namespace game {
 
 void formExtras::OnCreate() {
   for (Object* button : {btFacebook, btTerms, btPrivacy, btRate}) button->SetActive(Main::main->CanRate());
-  btMoreGames->SetActive(Main::main->CanShowAllButtonOnExtras());
+  for (Object* button : {btMoreGames, btOurGames}) button->SetActive(Main::main->CanShowAllButtonOnExtras());
 }
 
-void formExtras::Credits() {
+void formExtras::LeaveFor(const char* scene) {
   Dialogs::CloseDialog(Owner());
   Main::main->Save();
-  LoadingScreen::LoadLevel("credits");
+  LoadingScreen::LoadLevel(scene);
 }
 
-void formExtras::Facebook() {
-  if (const std::string& page = Main::main->Config.SocialPage; !page.empty()) OpenLink(page);
-}
+void formExtras::Credits() { LeaveFor("credits"); }
+
+void formExtras::OurGames() { LeaveFor("crosspromotion"); }
+
+void formExtras::Rate() { RateControl::RateNow(); }
+
+void formExtras::MoreGames() { RateControl::ShowMoreGames(); }
+
+void formExtras::Facebook() { OpenConfiguredLink(Main::main->Config.SocialPage); }
 
 void formExtras::Terms() { Main::main->OpenWebSite(kTermsPage); }
 

@@ -7,14 +7,20 @@ namespace game {
 // The extras dialog. The edition decides which of its links it offers.
 class formExtras : public Component {
  public:
-  Ref<Object> btFacebook, btRate, btMoreGames, btTerms, btPrivacy;
+  Ref<Object> btFacebook, btRate, btMoreGames, btOurGames, btTerms, btPrivacy;
 
   void Credits();
+  void OurGames();
+  void Rate();
+  void MoreGames();
   void Facebook();
   void Terms();
   void Privacy();
 
   void OnCreate() override;
+
+ private:
+  void LeaveFor(const char* scene);
 };
 
 }  // namespace game

@@ -79,6 +79,20 @@ void GameConfig::Fields(Archive& a) {
   a("AdvertGameID", AdvertGameID);
   a("WebSite", WebSite);
   a("SocialPage", SocialPage);
+  a("NewsPage", NewsPage);
+  a("Email", Email);
+  a("ApplicationID", ApplicationID);
+  a("iOSStoreHost", iOSStoreHost);
+  a("iOSArtistID", iOSArtistID);
+  a("MacStorePage", MacStorePage);
+  a("SocialAuthorizeUrl", SocialAuthorizeUrl);
+  a("SocialTokenUrl", SocialTokenUrl);
+  a("SocialUserUrl", SocialUserUrl);
+  a("SocialClientID", SocialClientID);
+  a("BackendUrl", BackendUrl);
+  a("BackendTitleID", BackendTitleID);
+  a("CrossPromotionUrl", CrossPromotionUrl);
+  a("MoreGamesUrl", MoreGamesUrl);
   if (PublisherName(Publisher).empty()) a.Fail("unknown Publisher");
   if (GameUtils::AsLanguageCode(GameLanguage).empty()) a.Fail("unknown GameLanguage");
 }

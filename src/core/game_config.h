@@ -9,6 +9,8 @@
 
 namespace game {
 
+inline constexpr std::string_view kProductName = "Vessa's Farm";
+
 // The edition: the store or portal that a build is made for.
 enum class Publisher {
   Default = 0,
@@ -71,6 +73,24 @@ struct GameConfig {
   // The maker's web site, and its page on the social network.
   std::string WebSite;
   std::string SocialPage;
+  std::string NewsPage;
+  std::string Email;
+  // The game and its maker as the stores know them.
+  std::string ApplicationID;
+  std::string iOSStoreHost;
+  std::string iOSArtistID;
+  std::string MacStorePage;
+
+  // The social login, and the back end that keeps the cloud copy.
+  std::string SocialAuthorizeUrl;
+  std::string SocialTokenUrl;
+  std::string SocialUserUrl;
+  std::string SocialClientID;
+  std::string BackendUrl;
+  std::string BackendTitleID;
+  // The folders, each ending in "/", of the list of games and of the main menu's banner.
+  std::string CrossPromotionUrl;
+  std::string MoreGamesUrl;
 
   void Fields(Archive& a);
 };

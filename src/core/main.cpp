@@ -11,6 +11,8 @@
 #include "platform/input/input.h"
 #include "platform/scene/templates.h"
 #include "platform/text/localization.h"
+#include "services/cloud_save_manager.h"
+#include "core/form_error.h"
 
 namespace game {
 namespace {
@@ -55,6 +57,7 @@ void Main::LoadPrefabs() {
   formQuitGame = MakeForm<Dialog>("Prefabs/formQuitGame", Canvas);
   formExtras = MakeForm<Dialog>("Prefabs/formExtras", Canvas);
   formShop = MakeForm<game::formShop>("Prefabs/formShop", Canvas);
+  formNotice = MakeForm<formError>("Prefabs/formNotice", Canvas);
 }
 
 void Main::SaveNow() {
@@ -68,6 +71,7 @@ void Main::SaveNow() {
   LogInfo("Time taken Save Dat: {:.1f} ms", taken.count());
   saving_ = false;
   AfterSave();
+  CloudSaveManager->SaveNow();
 }
 
 void Main::OnUpdate() {

@@ -8,9 +8,16 @@
 #include "core/save_data.h"
 #include "core/save_file.h"
 
+namespace platform {
+class BackendClient;
+class SocialLogin;
+}  // namespace platform
+
 namespace game {
 
+class CloudSaveManager;
 class Dialog;
+class formError;
 class formShop;
 class StoreItems;
 class VideoAdsHelper;
@@ -27,10 +34,15 @@ class Main : public MainBase {
   game::SaveData SaveData;
   std::shared_ptr<game::StoreItems> StoreItems;
   Ref<game::VideoAdsHelper> VideoAdsHelper;
+  Ref<platform::SocialLogin> SocialLogin;
+  Ref<BackendClient> Backend;
+  Ref<game::CloudSaveManager> CloudSaveManager;
   Ref<game::formShop> formShop;
   Ref<Dialog> formOptions;
   Ref<Dialog> formQuitGame;
   Ref<Dialog> formExtras;
+  // For messages that may come up in any scene, over any other form.
+  Ref<formError> formNotice;
   // The options lead to it, in a build that has one.
   Ref<Dialog> formGameMode;
   // The template of the diamond reward.

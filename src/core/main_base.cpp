@@ -10,6 +10,8 @@
 #include "platform/storage/files.h"
 #include "platform/text/localization.h"
 #include "platform/text/text.h"
+#include "services/analytics.h"
+#include "services/links.h"
 
 namespace game {
 namespace {
@@ -46,6 +48,7 @@ void MainBase::OnCreate() {
   BuildVersion->Set(fmt::format("Save Folder : {}\n{}", SaveFolder.generic_string(), build));
   BuildVersion->Owner()->Parent()->SetActive(ShowBuildVersion);
   LogInfo("{}", build);
+  Analytics::CustomEvent("Game Started", {{"Publisher", std::string(PublisherName(Config.Publisher))}});
 
   runningResolution_ = CurrentHost().DisplaySize();
   LogInfo("Start Game... Resolution ({}, {})", runningResolution_.x, runningResolution_.y);
@@ -120,7 +123,7 @@ void MainBase::OnQuit() {
 
 void MainBase::OpenWebSite(std::string_view path) const {
   std::string_view site = Config.WebSite;
-  if (site.empty()) return;
+  if (site.empty()) return ShowNotSetUp();
   if (site.ends_with('/') && !path.empty()) site.remove_suffix(1);
   OpenLink(fmt::format("{}{}", site, path));
 }

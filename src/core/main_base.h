@@ -72,7 +72,7 @@ class MainBase : public Component {
   // Shows the system's pointer. GameCursor hides it again while it draws the game's own.
   void ChangeFirstCursor();
 
-  // Opens a page of the maker's web site, if the configuration names one.
+  // Opens a page of the maker's web site, or says that the configuration names none.
   void OpenWebSite(std::string_view path = "") const;
 
   std::string Version() const { return Config.GameVersion.GameVersionAsTextWithBetaLabel(); }

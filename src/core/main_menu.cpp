@@ -10,6 +10,12 @@
 #include "platform/text/localization.h"
 #include "platform/text/text.h"
 #include "platform/ui/canvas.h"
+#include "core/form_error.h"
+#include "platform/net/backend_client.h"
+#include "platform/net/social_login.h"
+#include "services/cloud_save_manager.h"
+#include "services/links.h"
+#include "services/play_fab_utils.h"
 
 namespace game {
 
@@ -40,6 +46,12 @@ void MainMenu::OnUpdate() {
   const std::string& name = Main::main->player().Name;
   edWelcome->Set(Format(Translate("welcome"), name.empty() ? Translate("player") : name));
   UpdateLoginButton();
+  CheckCloudOnce();
+}
+
+void MainMenu::OnDisable() {
+  instance = nullptr;
+  CancelLogin();
 }
 
 void MainMenu::OnLateUpdate() { Main::main->Loading->Sky.Follow(Sky); }
@@ -75,6 +87,43 @@ void MainMenu::LevelEditor() {
 
 void MainMenu::MoreGames() { Main::main->OpenWebSite(); }
 
-void MainMenu::ResetSaveGame() { Main::main->player() = Player("Local"); }
+void MainMenu::ResetSaveGame() {
+  Main::main->CloudSaveManager->ForgetAccount();
+  Main::main->player() = Player("Local");
+}
+
+void MainMenu::LoginFacebook() {
+  Main& main = *Main::main;
+  if (!main.SocialLogin->IsSetUp() || !main.Backend->IsSetUp()) return ShowNotSetUp();
+  Dialogs::ShowDialog(formLogin);
+  main.SocialLogin->LogIn({"public_profile", "email"}, Translate("login_farewell"), [](const auto& token) {
+    if (instance) instance->AuthCallback(token);
+  });
+}
+
+void MainMenu::CancelLogin() {
+  if (Main::main && Main::main->SocialLogin) Main::main->SocialLogin->Cancel();
+}
+
+void MainMenu::AuthCallback(const std::optional<AccessToken>& token) {
+  Dialogs::CloseDialog(formLogin);
+  if (!token) return LogInfo("User cancelled login");
+
+  CloudSaveManager* cloud = Main::main->CloudSaveManager;
+  cloud->ForgetAccount();
+  checkedSaveFromCloud_ = false;
+  LogInfo("Logged in as {}", token->UserId);
+  PlayerData().FacebookUserID = token->UserId;
+  PlayerData().StoreAccessToken(token->TokenString);
+  for (const std::string& permission : token->Permissions) LogInfo("Permission: {}", permission);
+  formError->Show("cloudsave", "cloudsucess", {cloud, &CloudSaveManager::CheckSaveFromCloudNow});
+}
+
+void MainMenu::CheckCloudOnce() {
+  if (checkedSaveFromCloud_ || !PlayerData().TemDadosFacebook()) return;
+  if (!PlayFabUtils::Connected) return PlayFabUtils::Connect();
+  Main::main->CloudSaveManager->CheckSaveFromCloudNow();
+  checkedSaveFromCloud_ = true;
+}
 
 }  // namespace game

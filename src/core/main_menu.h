@@ -1,13 +1,20 @@
 #pragma once
 
+#include <optional>
+
 #include "core/menu_sky.h"
 #include "core/prelude.h"
 
+namespace platform {
+struct AccessToken;
+}
+
 namespace game {
 
+class Dialog;
 class formError;
 
-// The main menu. It makes sure that there is a game to play.
+// The main menu. It makes sure that there is a game to play, and is where the player logs in.
 class MainMenu : public Component {
  public:
   // The menu, while it is enabled.
@@ -19,6 +26,8 @@ class MainMenu : public Component {
   // It has the triggers "Show" and "Hide".
   Ref<platform::Animator> Animator;
   Ref<game::formError> formError;
+  // It is open while the player is in the browser, logging in.
+  Ref<Dialog> formLogin;
   Ref<Object> btLevelEditor, btQuit, btMoreGames;
   // It has a canvas group, and fades away once the player has logged in.
   Ref<Object> btFacebook;
@@ -30,18 +39,25 @@ class MainMenu : public Component {
   void LevelEditor();
   void MoreGames();
   void ResetSaveGame();
+  void LoginFacebook();
+  void CancelLogin();
+  // Play has been pressed.
+  bool IsLeaving() const { return leaving_; }
 
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
   void OnUpdate() override;
   void OnLateUpdate() override;
-  void OnDisable() override { instance = nullptr; }
+  void OnDisable() override;
 
  private:
   void UpdateLoginButton();
+  void AuthCallback(const std::optional<AccessToken>& token);
+  void CheckCloudOnce();
 
   bool leaving_ = false;
+  bool checkedSaveFromCloud_ = false;
 };
 
 }  // namespace game

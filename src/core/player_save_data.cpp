@@ -43,6 +43,11 @@ void PlayerSaveData::StoreAccessToken(std::string token) {
   FacebookToken = std::move(token);
 }
 
+void PlayerSaveData::ForgetAccessToken() {
+  CurrentHost().Credentials().Erase(kAccessTokenKey);
+  FacebookToken.clear();
+}
+
 void PlayerSaveData::RestoreAccessToken() {
   CredentialStore& store = CurrentHost().Credentials();
   if (!FacebookToken.empty()) store.Store(kAccessTokenKey, FacebookToken);

@@ -83,6 +83,8 @@ struct PlayerSaveData {
   void StoreAccessToken(std::string token);
   // For a record that has just been read: a token that it came with moves to that store, which then fills the field.
   void RestoreAccessToken();
+  // Takes it out of both.
+  void ForgetAccessToken();
 
   void Fields(Archive& a);
 };

@@ -14,6 +14,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "services/rate_control.h"
 
 namespace game {
 namespace {
@@ -50,6 +51,7 @@ std::vector<const BoardObjective*> GoalsWithIcons(const BoardObjectives& all) {
 }  // namespace
 
 void formLevelCompleted::OnEnable() {
+  RateControl::LogEvent();
   const bool water = Board::board->Info->Water;
   const bool timed = Board::board->Info->BoardMode == BoardMode::Timed;
   CurrentLevel = PlayerData().CurrentOrder;

@@ -8,6 +8,7 @@
 #include "scenes/level/level_scenes.h"
 #include "scenes/progression/progression_scenes.h"
 #include "scenes/tokens/tokens_scenes.h"
+#include "scenes/services/services_scenes.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void StartGame(const GameConfig& config) {
   scenes::RegisterFarm();
   scenes::RegisterProgression();
   scenes::RegisterEconomy();
+  scenes::RegisterServices();
   platform::LoadScene("start");
 }
 

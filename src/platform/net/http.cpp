@@ -37,7 +37,7 @@ Error Refusal(const HttpRequest& request, const std::optional<UrlOrigin>& origin
     if (breaksLine(name) || breaksLine(value)) return "a header holds a line break";
   }
   if (!origin) return "the address is malformed";
-  if (origin->Scheme == "https" || (origin->Scheme == "http" && origin->IsLoopback())) return std::nullopt;
+  if (origin->IsSecureWeb()) return std::nullopt;
   if (origin->Scheme == "file" && request.Method == "GET") return std::nullopt;
   return "the address must use https";
 }

@@ -13,6 +13,8 @@ struct UrlOrigin {
 
   // Tells whether the host is this computer.
   bool IsLoopback() const;
+  // Nobody can listen in: it is https, or plain http to this computer.
+  bool IsSecureWeb() const { return Scheme == "https" || (Scheme == "http" && IsLoopback()); }
 
   bool operator==(const UrlOrigin&) const = default;
 };

@@ -54,6 +54,7 @@ void RegisterCore(const GameConfig& config) {
   RegisterTemplate("Prefabs/formOptions", BuildOptionsForm);
   RegisterTemplate("Prefabs/formQuitGame", BuildQuitForm);
   RegisterTemplate("Prefabs/formExtras", BuildExtrasForm);
+  RegisterTemplate("Prefabs/formNotice", [](Object* root) { BuildErrorForm(root->Stretch()); });
 }
 
 }  // namespace game::scenes

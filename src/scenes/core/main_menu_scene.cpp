@@ -7,6 +7,7 @@
 #include "scenes/core/parts.h"
 #include "scenes/kit/kit.h"
 #include "scenes/sorting.h"
+#include "scenes/services/services_scenes.h"
 
 namespace game::scenes {
 namespace {
@@ -86,6 +87,7 @@ Button* CornerButton(Object* canvas, const char* name, const char* icon, const c
 
 void BuildCorners(MainMenu* menu, Object* canvas, Entrance& entrance) {
   Button* login = CornerButton(canvas, "btFacebook", "icon_login", "login", anchor::kTopLeft);
+  login->OnClick.Add(menu, &MainMenu::LoginFacebook);
   login->Owner()->Add<CanvasGroup>();
   menu->btFacebook = entrance.Pop(login->Owner());
 
@@ -118,7 +120,9 @@ void BuildMainMenu(Object* root) {
   auto* keys = canvas->Add<ReturnEscapeEvent>();
   keys->ReturnEvent.Add(menu, &MainMenu::Play);
   keys->EscapeEvent.Add(menu, &MainMenu::Quit);
-  menu->formError = BuildErrorForm(kit::ScreenCanvas(root, "MenuDialogs", sorting::kSceneDialogs));
+  Object* dialogs = kit::ScreenCanvas(root, "MenuDialogs", sorting::kSceneDialogs);
+  BuildMenuServices(menu, dialogs);
+  menu->formError = BuildErrorForm(dialogs);
 }
 
 }  // namespace game::scenes

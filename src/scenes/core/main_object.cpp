@@ -7,6 +7,7 @@
 #include "scenes/core/parts.h"
 #include "scenes/kit/kit.h"
 #include "scenes/sorting.h"
+#include "scenes/services/services_scenes.h"
 
 namespace game::scenes {
 namespace {
@@ -70,6 +71,7 @@ void BuildMainObject(Object* root, const GameConfig& config) {
   BuildCameras(main);
   main->Canvas = kit::ScreenCanvas(object, "Canvas", sorting::kMainDialogs);
   main->CanvasFront = kit::ScreenCanvas(object, "CanvasFront", sorting::kRewards);
+  BuildServices(main);
 
   Object* top = kit::ScreenCanvas(object, "CanvasLoading", sorting::kLoading);
   main->UIDisableInput = top->AddChild("UIDisableInput")->SetActive(false)->Stretch();

@@ -29,17 +29,18 @@ void BuildExtrasForm(Object* root) {
   auto* form = window.Root->Add<formExtras>();
   BuildPortrait(window.Panel, "sam", {-175, -220}, 0.86f);
   Object* list = window.Panel->AddChild("Links", {145, -12});
-  list->Add<LayoutGroup>(1, Vec2(0, 3));
+  list->Add<LayoutGroup>(1, Vec2(0, 1));
   const auto link = [list](const char* name, const char* term, Tone tone) {
-    return kit::TextButton(list, name, term, {0, 0}, tone, {310, 62});
+    return kit::TextButton(list, name, term, {0, 0}, tone, {310, 55});
   };
   const auto bound = [form](Button* button, void (formExtras::*action)()) {
     button->OnClick.Add(form, action);
     return button->Owner();
   };
   bound(link("btCredits", "credits", Tone::Green), &formExtras::Credits);
-  form->btMoreGames = link("btMoreGames", "moregames", Tone::Orange)->Owner();
-  form->btRate = link("btRate", "rategame", Tone::Orange)->Owner();
+  form->btOurGames = bound(link("btOurGames", "ourgames", Tone::Orange), &formExtras::OurGames);
+  form->btMoreGames = bound(link("btMoreGames", "moregames", Tone::Orange), &formExtras::MoreGames);
+  form->btRate = bound(link("btRate", "rategame", Tone::Orange), &formExtras::Rate);
   form->btFacebook = bound(link("btFacebook", "followus", Tone::Blue), &formExtras::Facebook);
   form->btTerms = bound(link("btTerms", "terms", Tone::Blue), &formExtras::Terms);
   form->btPrivacy = bound(link("btPrivacy", "privacy", Tone::Blue), &formExtras::Privacy);
