@@ -4,9 +4,6 @@ include(GoogleTest)
 
 function(farm_add_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
-  if(NOT arg_SOURCES)
-    return()
-  endif()
   add_executable(${name} ${arg_SOURCES})
   target_include_directories(${name} PRIVATE tests)
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} PkgConfig::HTTPLIB GTest::gmock GTest::gtest_main)
@@ -21,3 +18,7 @@ list(FILTER game_test_sources EXCLUDE REGEX "^tests/platform/")
 
 farm_add_tests(platform_tests SOURCES ${platform_test_sources} LIBRARIES platform platform_libraries)
 farm_add_tests(game_tests SOURCES ${game_test_sources} LIBRARIES tooling platform_libraries)
+add_dependencies(platform_tests assets)
+add_dependencies(game_tests assets)
+
+add_test(NAME RealWindow COMMAND xvfb-run -a ${PROJECT_SOURCE_DIR}/tests/window_test.sh $<TARGET_FILE:vessas-farm>)

@@ -58,8 +58,9 @@ std::vector<TexturePlan> PlanTextures(const fs::path& art, const std::vector<Dra
     if (folder.empty()) throw std::runtime_error(drawing.File.string() + ": not in the folder of an atlas");
     const std::string atlas = folder.begin()->string();
     const bool isPicture = atlas == "pictures";
-    // Goods are shown among the interface's own sprites all the time, so they share its texture.
-    TexturePlan& plan = byName[isPicture ? "picture-" + drawing.Name : atlas == "goods" ? interface : atlas];
+    // Goods and board pieces are drawn among the interface's own sprites all the time, so they share its texture.
+    const bool withInterface = atlas == "goods" || atlas == "level";
+    TexturePlan& plan = byName[isPicture ? "picture-" + drawing.Name : withInterface ? interface : atlas];
     plan.IsPicture = isPicture;
     plan.Entries.push_back({&drawing, atlas, cutouts[index]});
   }
