@@ -9,12 +9,12 @@
 #include "platform/scene/templates.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json_record.h"
+#include "platform/text/text.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "services/crosspromotion_avatar.h"
 #include "services/links.h"
 #include "services/promotion_files.h"
-#include "platform/text/text.h"
 
 namespace game {
 
@@ -91,7 +91,7 @@ void crosspromotion_games::FadeInBanner() {
 bool crosspromotion_games::SameName() const {
   if (!CurrentAvatar) return false;
   std::string withColons(kProductName);
-  for (std::size_t at; (at = withColons.find(" -")) != std::string::npos;) withColons.replace(at, 2, ":");
+  for (std::size_t at; (at = withColons.find(" -")) != std::string::npos;) withColons.erase(at, 1)[at] = ':';
   return CurrentAvatar->Game.Name == kProductName || CurrentAvatar->Game.Name == withColons;
 }
 

@@ -179,6 +179,8 @@ bool Archive::EnterElement(std::size_t index) {
   return true;
 }
 
+void Archive::FailAsMissing(std::string_view key) { Fail(fmt::format("{} is missing", key)); }
+
 void Archive::Leave() {
   if (reading_) reader_->Path.pop_back();
 }

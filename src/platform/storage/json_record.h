@@ -75,7 +75,7 @@ class Archive {
   // The same, but reading fails when the key is absent or null.
   template <typename T>
   void Required(std::string_view key, T& value) {
-    if (IsReading() && !Has(key)) Fail(std::string(key) + " is missing");
+    if (IsReading() && !Has(key)) FailAsMissing(key);
     (*this)(key, value);
   }
 
@@ -202,6 +202,7 @@ class Archive {
   bool EnterField(std::string_view key);
   bool EnterElement(std::size_t index);
   void Leave();
+  void FailAsMissing(std::string_view key);
   bool BeginObject();
   void EndObject();
   bool BeginList();
