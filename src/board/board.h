@@ -148,6 +148,9 @@ class Board : public Component {
   // Resolves every line that stands on the board.
   void VerificaCombinadosCom();
   bool TemObjetoPodeCair(int column, int row) const;
+  bool TemObjetoPodeEscorrerLaterais(int column, int row) const { return TemObjetoPodeCair(column, row); }
+  // Hands the token, if there is one, to that cell.
+  void DerrubaObjeto(Token* token, int column, int row);
 
   // Hints and shuffles.
 
@@ -156,6 +159,8 @@ class Board : public Component {
   bool TemAlgoLivraParaMover(const Token* token) const;
   // No token and no power-up is busy.
   bool EstaTudoRealmenteParado() const;
+  // Nor is anything on its way that could still count for a goal: a fall, a blast, a key or the water.
+  bool HasComeToRest() const;
   void SomeHintArrows();
   // Sends a whirlwind from a point in the world, which mixes the plain tokens but for a share of them.
   void FazShuffle(float shareLeftOut, Vec3 start);

@@ -27,8 +27,6 @@ BoardTab* SlideTarget(const BoardTab* from) {
   return nullptr;
 }
 
-void Drop(const BoardTab* from, const BoardTab* to) { from->Token->Derruba(to->Coluna, to->Linha); }
-
 }  // namespace
 
 Routine Board::CheckQuedasCombinacoes() {
@@ -48,6 +46,10 @@ bool Board::TemObjetoPodeCair(int column, int row) const {
   return token && token->PodeCair();
 }
 
+void Board::DerrubaObjeto(Token* token, int column, int row) {
+  if (token) token->Derruba(column, row);
+}
+
 void Board::VerificaQuedas() {
   while (DropTokens()) {
   }
@@ -62,12 +64,12 @@ bool Board::DropTokens() {
       if (!TemObjetoPodeCair(column, row)) continue;
       const BoardTab* cell = BoardTabinColunaLinha(column, row);
       if (const BoardTab* landing = cell->Token->PodePularLinhasEmBranco() ? JumpTarget(cell) : nullptr) {
-        Drop(cell, landing);
+        DerrubaObjeto(cell->Token, column, landing->Linha);
         moved = true;
         break;
       }
       if (cell->Down()->PodeCairAqui()) {
-        Drop(cell, cell->Down());
+        DerrubaObjeto(cell->Token, column, row + 1);
         moved = true;
       }
     }
@@ -79,11 +81,11 @@ bool Board::SlideTokens() {
   bool moved = false;
   for (int column = kBoardColumns - 1; column >= 1; --column) {
     for (int row = 0; row <= kLastSourceRow; ++row) {
-      if (!TemObjetoPodeCair(column, row)) continue;
+      if (!TemObjetoPodeEscorrerLaterais(column, row)) continue;
       const BoardTab* cell = BoardTabinColunaLinha(column, row);
       const BoardTab* target = SlideTarget(cell);
       if (!target || !cell->Token->NaPosicaoAnexado()) continue;
-      Drop(cell, target);
+      DerrubaObjeto(cell->Token, target->Coluna, target->Linha);
       moved = true;
       break;
     }

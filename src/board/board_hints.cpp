@@ -101,6 +101,15 @@ bool Board::EstaTudoRealmenteParado() const {
   });
 }
 
+bool Board::HasComeToRest() const {
+  // A token that has landed is matched by the next tick.
+  constexpr float kLandedSeconds = 0.3f;
+  if (LastMovementTickCount <= 1 || LastSpawnTickCount <= 1 || ParadoTickCount <= kLandedSeconds) return false;
+  // A cell stays shut for longer than the blast that began on it, or the obstacle that breaks on it.
+  const bool breaking = std::ranges::any_of(Tabs, [](const BoardTab* cell) { return cell->FallBlockedTickCount > 0; });
+  return !breaking && !FazendoShuffle && EstaTudoRealmenteParado() && !IsWaterSpreading();
+}
+
 bool Board::CheckHintAndMoves() {
   if (HintTickCount > kHintSeconds && PlayerData().ShowHint) {
     ShowHint(false);

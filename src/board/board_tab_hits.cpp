@@ -20,6 +20,8 @@ constexpr int kBigRockCoins = 200;
 constexpr float kGoldTileCoins = 50;
 constexpr float kReplayedGoldTileCoins = 5;
 constexpr float kEffectSeconds = 5;
+// The shake of a piece of big rock.
+constexpr float kCrumbleSeconds = 0.2f;
 
 struct EarthKind {
   TipoToken Kind;
@@ -42,7 +44,7 @@ bool IsBrokenByCell(TipoToken kind) {
 
 Tween Shake(const SpriteRenderer* rock) {
   tween::Complete(rock->Owner());
-  return tween::ShakeScale(rock->Owner(), Vec3(0.1f), 0.1f).SetLoops(2, Loop::Yoyo);
+  return tween::ShakeScale(rock->Owner(), Vec3(0.1f), kCrumbleSeconds / 2).SetLoops(2, Loop::Yoyo);
 }
 
 }  // namespace
@@ -86,6 +88,7 @@ void BoardTab::HitBigRockPiece() {
     return;
   }
   crumbling_ = piece;
+  FallBlockedTickCount = kCrumbleSeconds;
   ScoreEffect::Spawn(kRockScore, Owner()->Position());
   shake.OnComplete({piece, [this, piece] {
                       piece->Extermina(false, false);
@@ -98,6 +101,8 @@ void BoardTab::FreeBigRockCentre() {
   game::Token* centre = Token;
   if (crumbling_ == centre) return;
   crumbling_ = centre;
+  // Its nugget is still to come, so the board is not at rest.
+  Board->LastMovementTickCount = std::min(Board->LastMovementTickCount, 0.0f);
   Object* rock = centre->Rock->Owner();
   tween::Complete(rock);
   tween::Scale(rock, rock->Scale() * 1.1f, 0.3f).SetEase(Ease::OutBounce).SetLoops(2, Loop::Yoyo);

@@ -1,5 +1,6 @@
 #include "core/intro.h"
 
+#include "core/animation_utils.h"
 #include "core/loading_screen.h"
 #include "core/main.h"
 #include "platform/animation/animator.h"
@@ -14,18 +15,20 @@ void Intro::OnCreate() {
   PlayMusic("menu");
   Black->Owner()->SetActive(true);
   tween::Fade(Black, 0, 2).OnComplete({this, [this] {
-    TurnPage();
-    Black->Owner()->SetActive(false);
-  }});
+                                         TurnPage();
+                                         Black->Owner()->SetActive(false);
+                                       }});
 }
 
 void Intro::OnUpdate() {
   if (labelClickToContinue->IsLive() && input::MousePressed()) {
-    PlaySound("sfx-click");
+    platform::PlaySound("sfx-click");
     TurnPage();
   }
   if (IntroPos > kPages) Skip();
 }
+
+void Intro::PlaySound(std::string_view name) { AnimationUtils::PlaySound(name); }
 
 void Intro::TurnPage() {
   labelClickToContinue->Owner()->SetActive(false);
@@ -36,9 +39,9 @@ void Intro::Skip() {
   if (Black->Owner()->ActiveSelf()) return;
   Black->Owner()->SetActive(true);
   tween::Fade(Black, 1, 1).OnComplete({this, [] {
-    Main::main->Save();
-    LoadingScreen::LoadLevel("farm");
-  }});
+                                         Main::main->Save();
+                                         LoadingScreen::LoadLevel("farm");
+                                       }});
 }
 
 }  // namespace game

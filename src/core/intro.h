@@ -19,6 +19,8 @@ class Intro : public Component {
 
   // Leaves for the farm, unless the screen is fading.
   void Skip();
+  // For the pages' animations.
+  static void PlaySound(std::string_view name);
 
   void OnCreate() override;
   void OnUpdate() override;

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "core/dialog.h"
+#include "core/form_error.h"
 #include "economy/form_shop.h"
 #include "economy/video_ads_helper.h"
 #include "farm/store_items.h"
@@ -12,7 +13,6 @@
 #include "platform/scene/templates.h"
 #include "platform/text/localization.h"
 #include "services/cloud_save_manager.h"
-#include "core/form_error.h"
 
 namespace game {
 namespace {
@@ -53,8 +53,11 @@ void Main::AdoptPlayer(Player read) {
 
 void Main::LoadPrefabs() {
   VideoAdsHelper = Owner()->Add<game::VideoAdsHelper>();
+  LogInfo("Starting Form Options...");
   formOptions = MakeForm<Dialog>("Prefabs/formOptions", Canvas);
+  LogInfo("Starting Form Quit Game...");
   formQuitGame = MakeForm<Dialog>("Prefabs/formQuitGame", Canvas);
+  LogInfo("Starting Form Extras");
   formExtras = MakeForm<Dialog>("Prefabs/formExtras", Canvas);
   formShop = MakeForm<game::formShop>("Prefabs/formShop", Canvas);
   formNotice = MakeForm<formError>("Prefabs/formNotice", Canvas);

@@ -1,7 +1,6 @@
 #include "level/form_level_completed.h"
 
 #include <algorithm>
-#include <vector>
 #include "board/board.h"
 #include "core/game_utils.h"
 #include "core/main.h"
@@ -37,15 +36,6 @@ void ShowLine(Text* label, bool shown) { label->Owner()->Parent()->SetActive(sho
 
 void KeepBest(int& best, int result) {
   if (best < 1 || best > result) best = result;
-}
-
-std::vector<const BoardObjective*> GoalsWithIcons(const BoardObjectives& all) {
-  std::vector<const BoardObjective*> goals;
-  for (const BoardObjective& order : all.Orders) goals.push_back(&order);
-  goals.insert(goals.end(), {&all.EarthGoldNugget, &all.GoldTile, &all.Metal, &all.Rock, &all.Chain, &all.Earth,
-                             &all.Box, &all.Ice});
-  std::erase_if(goals, [](const BoardObjective* goal) { return goal->Qtde <= 0; });
-  return goals;
 }
 
 }  // namespace
@@ -132,14 +122,31 @@ Routine formLevelCompleted::CountUp(Ref<Text> label, float total, Wording wordin
 }
 
 void formLevelCompleted::ShowGoalIcons() {
-  const auto goals = GoalsWithIcons(*Board::board->Objectives);
-  const std::size_t count = std::min(goals.size(), Objectives.size());
-  for (std::size_t index = 0; index < count; ++index) {
-    const auto place = static_cast<float>(index);
-    Objectives[index]->Owner()->SetAnchoredPosition({(place - static_cast<float>(count - 1) / 2) * kIconSpacing, 0});
-    Objectives[index]->Show(Main::main->GetSpriteFromAllAtlas(Level::GoodOf(goals[index]->spriteId)),
-                            (0.5f + 0.3f * place) / Turbo, goals[index]->Qtde);
+  const BoardObjectives& all = *Board::board->Objectives;
+  int count = 0;
+  float delay = 0.5f / Turbo;
+  for (const BoardObjective& order : all.Orders) CheckObjective(count, delay, order);
+  for (const BoardObjective* goal :
+       {&all.EarthGoldNugget, &all.GoldTile, &all.Metal, &all.Rock, &all.Chain, &all.Earth, &all.Box, &all.Ice}) {
+    CheckObjective(count, delay, *goal);
   }
+  for (int index = 0; index < count; ++index) {
+    Objectives[index]->Owner()->SetAnchoredPosition({static_cast<float>(2 * index + 1 - count) / 2 * kIconSpacing, 0});
+  }
+}
+
+void formLevelCompleted::CheckObjective(int& objectiveIndex, float& delay, const BoardObjective& goal) {
+  ShowIcon(objectiveIndex, delay, Level::GoodOf(goal.spriteId), goal.Qtde);
+}
+
+void formLevelCompleted::CheckObjective(int& objectiveIndex, float& delay, const BoardAnimalItem& item) {
+  ShowIcon(objectiveIndex, delay, item.Item == "chest_closed" ? "chest_opened" : item.Item, item.Qtde);
+}
+
+void formLevelCompleted::ShowIcon(int& objectiveIndex, float& delay, std::string_view picture, int total) {
+  if (total <= 0 || objectiveIndex >= std::ssize(Objectives)) return;
+  Objectives[objectiveIndex++]->Show(Main::main->GetSpriteFromAllAtlas(picture), delay, total);
+  delay += 0.3f / Turbo;
 }
 
 void formLevelCompleted::Continue() { LevelUI::instance->Level->BackToEditor(); }

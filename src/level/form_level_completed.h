@@ -9,6 +9,8 @@
 
 namespace game {
 
+struct BoardAnimalItem;
+struct BoardObjective;
 class ObjectiveCompleted;
 
 // Records a win as soon as it opens, then counts the results up and offers Continue.
@@ -25,6 +27,9 @@ class formLevelCompleted : public Component {
   float Turbo = 1.4f;
   int CurrentLevel = 0;
 
+  // Gives the next icon, if one is left, to a goal that asks for something, and moves the index and the delay on.
+  void CheckObjective(int& objectiveIndex, float& delay, const BoardObjective& goal);
+  void CheckObjective(int& objectiveIndex, float& delay, const BoardAnimalItem& item);
   void Continue();
 
   void OnEnable() override;
@@ -37,6 +42,7 @@ class formLevelCompleted : public Component {
   Routine DoTheMagic();
   Routine CountUp(Ref<Text> label, float total, Wording wording);
   void ShowGoalIcons();
+  void ShowIcon(int& objectiveIndex, float& delay, std::string_view picture, int total);
 };
 
 }  // namespace game

@@ -131,6 +131,8 @@ void LevelUI::BackToFarm() {
   EndAttempt();
   // Before the farm shows its coin counter, or saves.
   TakeBackUnwonCoins();
+  // The farm may read another level's header, which replaces the goals.
+  LevelGoals->Clear();
   Dialogs::CloseModals();
   HideInterface(false);
   Board::board->BoardCamera->SetEnabled(false);
@@ -144,7 +146,6 @@ void LevelUI::BackToFarm() {
 
 void LevelUI::FinishWayBack() {
   CameraBackground->Depth = camera_depth::kLevelBackground;
-  LevelGoals->Clear();
   Board::board->UnloadBackground();
   BoardSaveLoad::Instance().ClearCurrentBoard();
   Board::board->Status = BoardStatus::bsShowing;
@@ -208,7 +209,7 @@ void LevelUI::HideInterface(bool animate) {
   }
 }
 
-void LevelUI::Show() { Board::board->FadeIn({}); }
+void LevelUI::FadeIn() { Board::board->FadeIn({}); }
 
 bool LevelUI::CollectingObjetive() const {
   return LevelItemFound::TotalAnimating > 0 || ObjectiveSpriteEffect::TotalAnimating > 0;

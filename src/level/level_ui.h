@@ -60,7 +60,8 @@ class LevelUI : public Component {
   void ShowLevelStart();
   void HideInterface(bool animate);
   // Fades the board in.
-  void Show();
+  void FadeIn();
+  void Show() { FadeIn(); }
   // A piece is still flying to the goals panel.
   bool CollectingObjetive() const;
   // Gives an unwon level up, and its coins with it.

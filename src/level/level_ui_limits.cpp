@@ -4,16 +4,11 @@
 #include "board/board.h"
 #include "core/dialogs.h"
 #include "core/game_utils.h"
+#include "core/main.h"
 #include "platform/text/text.h"
 
 namespace game {
 namespace {
-
-// Nothing that is under way could still win the level.
-bool HasComeToRest(Board& board) {
-  return board.LastMovementTickCount > 1 && board.LastSpawnTickCount > 1 && board.EstaTudoRealmenteParado() &&
-         !board.IsWaterSpreading();
-}
 
 bool GoalsAreMet(Board& board) { return board.Objectives->Completed() && board.BoardAnimalsItems->Completed(); }
 
@@ -41,7 +36,9 @@ void LevelUI::CheckLimits() {
   Board& board = *Board::board;
   if (!Playing || board.Status != BoardStatus::bsPlaying) return;
   if (board.HasMovementsAvailable() && board.HasTimeLeft()) return;
-  if (CollectingObjetive() || Dialogs::IsThereAnyVisible() || !HasComeToRest(board) || GoalsAreMet(board)) return;
+  // Input is blocked while a whirlwind that is paid for waits its turn.
+  if (Dialogs::IsThereAnyVisible() || Main::main->IsUiBlocked()) return;
+  if (CollectingObjetive() || !board.HasComeToRest() || GoalsAreMet(board)) return;
   Playing = false;
   PlaySound("sfx_level_lost");
   Dialogs::ShowDialog(board.HasTimeLeft() ? formNoMovesLeft : formTimeOver, 0, ShowDialogEffect::Fade);

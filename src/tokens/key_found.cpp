@@ -6,12 +6,19 @@
 #include "tokens/token.h"
 
 namespace game {
+namespace {
+
+constexpr float kSecondsToOpen = 5.1f;
+
+}  // namespace
 
 void KeyFound::Spawn(const Token* key, Token* lock) {
   auto* flight = SpawnOnBoard("KeyFound", key->Owner()->Position())->Get<KeyFound>();
   flight->Picture->Sprite = key->Key->Sprite;
   flight->Picture->Color = kWhite;
   flight->StartRoutine(flight->FlyTo(lock));
+  // What lies behind the lock may yet fall into line, so the board is not at rest until it has opened.
+  if (lock) Board::board->LastMovementTickCount = -kSecondsToOpen;
 }
 
 Routine KeyFound::FlyTo(LifeRef<Token> lock) {

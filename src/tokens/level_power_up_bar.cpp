@@ -2,8 +2,10 @@
 
 #include "board/board.h"
 #include "board/board_tab.h"
+#include "core/dialogs.h"
 #include "core/game_utils.h"
 #include "core/main.h"
+#include "level/power_up_unlocked.h"
 #include "platform/input/input.h"
 #include "platform/ui/image.h"
 #include "tokens/level_power_up.h"
@@ -16,10 +18,17 @@ namespace {
 // The touch that selects a power-up must not also use it or drop it.
 constexpr float kAimingDelay = 1;
 
+// The note about a new power-up does not count: pressing the button sends it away.
+bool IsDialogInTheWay() {
+  return std::ranges::any_of(Dialogs::Modals,
+                             [](const Dialog* open) { return open && !open->Owner()->Get<PowerUpUnlocked>(); });
+}
+
 std::vector<LifeRef<Token>> TokensOfColour(int tokenID) {
   std::vector<LifeRef<Token>> tokens;
   for (const BoardTab* cell : Board::board->Tabs) {
-    if (!cell->IsInvisibleOrLocked() && cell->TemToken() && cell->Token->TokenID == tokenID && !cell->Token->IsLeaving()) {
+    if (!cell->IsInvisibleOrLocked() && cell->TemToken() && cell->Token->TokenID == tokenID &&
+        !cell->Token->IsLeaving()) {
       tokens.push_back(cell->Token);
     }
   }
@@ -93,6 +102,8 @@ void LevelPowerUpBar::EndSequences() {
 }
 
 void LevelPowerUpBar::OnUpdate() {
+  // While a power-up is aimed, the board is drawn in front of the whole interface.
+  if (activePowerUp_ && IsDialogInTheWay()) activePowerUp_->DeselectPowerUp();
   if (activePowerUp_) ActivePowerUpTickCount += DeltaTime();
   if (Main::main->isCheatEnabled() && input::KeyPressed("U")) {
     for (LevelPowerUp* button : LevelPowerUpList) button->ShowUnlock();
@@ -102,7 +113,8 @@ void LevelPowerUpBar::OnUpdate() {
 // Late, so that the board has had its chance to hand over the token under the touch.
 void LevelPowerUpBar::OnLateUpdate() {
   const auto touches = input::Touches();
-  if (activePowerUp_ && ActivePowerUpTickCount > kAimingDelay && !touches.empty() && touches[0].Phase == TouchPhase::Ended) {
+  if (activePowerUp_ && ActivePowerUpTickCount > kAimingDelay && !touches.empty() &&
+      touches[0].Phase == TouchPhase::Ended) {
     activePowerUp_->DeselectPowerUp();
   }
 }

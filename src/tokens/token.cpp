@@ -146,15 +146,17 @@ void Token::Extermina(bool checkCell, bool geraScore) {
   if (!BoardItems()->IsSpawned(Owner())) return;
   if (geraScore) ScoreEffect::Spawn(kTokenScore, Owner()->Position());
   if (checkCell) CheckGoldTileObjectiveParticleAnexadoLaterais(true, 0);
-  if (Board::board->EditorMode && presoPattern_ == TabObstacle::BigRock && anexasdoem_) {
-    SetPresoPattern(TabObstacle::None);
-    for (const auto& [columns, rows] : kAround) {
-      const BoardTab* cell = anexasdoem_->Neighbour(columns, rows);
-      if (cell && cell->Token) cell->Token->Extermina(true, false);
-    }
-  }
+  if (Board::board->EditorMode && presoPattern_ == TabObstacle::BigRock && anexasdoem_) RemoveBigRock();
   exterminated_ = true;
   BoardItems()->Despawn(Owner());
+}
+
+void Token::RemoveBigRock() {
+  SetPresoPattern(TabObstacle::None);
+  for (const auto& [columns, rows] : kAround) {
+    const BoardTab* cell = anexasdoem_->Neighbour(columns, rows);
+    if (cell && cell->Token) cell->Token->Extermina(true, false);
+  }
 }
 
 void Token::OnDespawned() {
@@ -178,7 +180,8 @@ void Token::CountForGoals() const {
   BoardObjectives& goals = *Board::board->Objectives;
   if (Info.TipoToken == TipoToken::Rock) ++goals.Rock.QtdeCompleted;
   if (Info.TipoToken == TipoToken::Box) ++goals.Box.QtdeCompleted;
-  if (Info.IsEarth()) ++(Info.TipoToken == TipoToken::EarthGoldNugget ? goals.EarthGoldNugget : goals.Earth).QtdeCompleted;
+  if (Info.IsEarth())
+    ++(Info.TipoToken == TipoToken::EarthGoldNugget ? goals.EarthGoldNugget : goals.Earth).QtdeCompleted;
 }
 
 Token* Token::RandomToken() {

@@ -81,6 +81,8 @@ class Token : public Component {
   // Removes it now. With `checkCell` it first collects what lies under it and hits its neighbours.
   void Extermina(bool checkCell = false, bool geraScore = false);
   void Burn() { Morrendo = true; }
+  // No kind of token lies in the focus of a power-up.
+  bool NoFocoDoPoder() const { return false; }
   bool IsBlocked() const { return Blocked != TokenBlockedReason::None; }
   // It has been matched or killed, and only its last animation is left.
   bool IsLeaving() const;
@@ -199,6 +201,7 @@ class Token : public Component {
   void ShowLevelItem(const Sprite* sprite);
   void ShowEditorMarks();
   void StartDying();
+  void RemoveBigRock();
   void CountForGoals() const;
   bool TrySwapWith(LifeRef<Token>& selection);
   void SlideToCell(Action then);

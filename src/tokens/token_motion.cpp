@@ -59,7 +59,8 @@ void Token::OnFixedUpdate() {
   if (FazendoShuffleCom && FazendoShuffleCom->FazendoShuffleCom.Get() != this) FazendoShuffleCom = nullptr;
   if (board.EditorMode) ShowEditorMarks();
   if (BlockedMatchTickCount > 0) BlockedMatchTickCount -= DeltaTime();
-  selectionPulse_->SetActive(anexasdoem_ && !IsBlocked() && (board.TokenTouch1.Get() == this || board.TokenTouch2.Get() == this));
+  selectionPulse_->SetActive(anexasdoem_ && !IsBlocked() &&
+                             (board.TokenTouch1.Get() == this || board.TokenTouch2.Get() == this));
 
   const Vec3 upright = -board.Owner()->Rotation() - Vec3(0, 0, Rotation);
   if (Owner()->Rotation() != upright) Owner()->SetRotation(upright);
@@ -111,9 +112,12 @@ void Token::FollowPointer() {
 }
 
 void Token::Bounce() {
-  if (IsBlocked() || Quicando) return;
+  if (IsBlocked() || AnimandoTween || Quicando) return;
   Quicando = true;
-  tween::Scale(Owner(), {1, 1.15f, 1}, 0.1f).SetEase(Ease::Linear).SetLoops(2, Loop::Yoyo).OnComplete({this, [this] { Quicando = false; }});
+  tween::Scale(Owner(), {1, 1.15f, 1}, 0.1f).SetEase(Ease::Linear).SetLoops(2, Loop::Yoyo).OnComplete({this, [this] {
+                                                                                                         Quicando =
+                                                                                                             false;
+                                                                                                       }});
 }
 
 void Token::MoveTowardsCell() {

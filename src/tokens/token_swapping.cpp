@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/board_tab.h"
+#include "core/dialogs.h"
 #include "core/main.h"
 #include "platform/ui/pointer.h"
 #include "tokens/level_power_up_bar.h"
@@ -14,8 +15,8 @@ constexpr float kSwapSeconds = 0.2f;
 
 bool PlayerMayAct() {
   const Board& board = *Board::board;
-  return board.Status == BoardStatus::bsPlaying && !Main::main->IsUiBlocked() && board.HasMovementsAvailable() &&
-         board.HasTimeLeft();
+  return board.Status == BoardStatus::bsPlaying && !Main::main->IsUiBlocked() && !Dialogs::IsThereAnyVisible() &&
+         board.HasMovementsAvailable() && board.HasTimeLeft();
 }
 
 const char* ClickSound(TabObstacle overlay) {
@@ -93,11 +94,13 @@ void Token::TrocaPosicoes(Token* trocaCom, bool voltando) {
 
 void Token::SlideToCell(Action then) {
   AnimandoTween = true;
-  tween::LocalMove(Owner(), RestPosition(), kSwapSeconds).SetEase(Ease::OutSine).OnComplete({this, [this, then] {
-    AnimandoTween = false;
-    if (anexasdoem_) Owner()->SetLocalPosition(RestPosition());
-    then();
-  }});
+  tween::LocalMove(Owner(), RestPosition(), kSwapSeconds)
+      .SetEase(Ease::OutSine)
+      .OnComplete({this, [this, then] {
+                     AnimandoTween = false;
+                     if (anexasdoem_) Owner()->SetLocalPosition(RestPosition());
+                     then();
+                   }});
 }
 
 void Token::AcabouSwap() {

@@ -6,6 +6,7 @@
 #include "core/intro.h"
 #include "core/loading_screen.h"
 #include "core/main.h"
+#include "core/main_menu.h"
 #include "core/publisher_splash.h"
 #include "level/level_ui.h"
 #include "platform/render/bitmap.h"
@@ -140,6 +141,17 @@ TEST(FrontScreens, PlayLeadsThroughTheIntrosPagesToTheFarm) {
   session.Wait(1.1f);
   EXPECT_TRUE(LoadingScreen::LoadingNow);
   EXPECT_EQ(LoadingScreen::LevelToLoad, "farm");
+}
+
+TEST(FrontScreens, ASecondPlayStartsNoSecondSwitch) {
+  Session session;
+  session.GoTo("mainmenu");
+  MainMenu::instance->Play();
+  session.Wait(0.3f);
+  PlayerData().NeedShowIntro = false;
+  MainMenu::instance->Play();
+  session.Wait(1.2f);
+  EXPECT_EQ(LoadingScreen::LevelToLoad, "intro");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "core/build_date.h"
 #include "core/game_utils.h"
 #include "core/main.h"
 #include "platform/storage/files.h"
@@ -74,6 +75,11 @@ TEST(GameDate, CountsDaysByTheCalendar) {
   EXPECT_EQ(GameDate::DaysBetween(date(2021, 3, 1), GameDate()), -1);
   EXPECT_EQ(date(2020, 8, 7).AsText(), "Ago-7-2020");
   EXPECT_EQ(date(2020, 13, 7).AsTextNoYear(), "7");
+}
+
+TEST(BuildDate, CountsDaysAndPairsOfSecondsFromTheYear2000) {
+  EXPECT_EQ(BuildDate::ToString("g", {.Build = 60, .Revision = 1830}), "03/01/2000 01:01");
+  EXPECT_EQ(BuildDate::Date({.Build = 366}).Year, 2001);
 }
 
 TEST(GameUtils, WritesTimesAndFindsLanguages) {

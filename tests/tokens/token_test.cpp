@@ -204,6 +204,18 @@ TEST(PlayerPowerUps, TheWhirlwindMixesTheTokensAndLosesNone) {
   EXPECT_EQ(whirlwind.Qtde, 0);
 }
 
+TEST(PlayerPowerUps, ADialogEndsTheAimingAndIsNotLeftBehindTheBoard) {
+  PlayedBoard board(Spare({"a"}));
+  const PowerUpSave& shovel = Charge(LevelPowerUps::Shovel);
+  board.Game.Wait(1);
+  board.Game.Tap("btShovel");
+  board.Game.Key("Escape");
+  board.Game.Wait(1.2f);
+  EXPECT_FALSE(LevelPowerUpBar::instance->IsDarkening());
+  board.Tap({1, 1});
+  EXPECT_EQ(shovel.Qtde, 1);
+}
+
 TEST(PlayerPowerUps, ARestartEndsTheLightning) {
   const Rows rows = Spare({"abaca"});
   PlayedBoard board(rows);

@@ -1,4 +1,3 @@
-#include "core/animation_utils.h"
 #include "core/intro.h"
 #include "core/return_escape_event.h"
 #include "core/write_text_on_enable.h"
@@ -31,7 +30,7 @@ Clip BuildPage(Intro* intro, Object* window, Object* paper, int page, Object*& l
     picture->Color.a = 0;
     clip.Track(picture->Owner(), Clip::Alpha, {{0, 0}, {0.7f, 1}});
     clip.Track(lastWords, Clip::Active, {{0, 0}});
-    clip.At(0, intro, [] { AnimationUtils::PlaySound("sfx_page"); });
+    clip.At(0, intro, [] { Intro::PlaySound("sfx_page"); });
   }
   clip.At(kTypingDelay + kTypingSeconds, intro, [intro] { intro->labelClickToContinue->Owner()->SetActive(true); });
   lastWords = words;
