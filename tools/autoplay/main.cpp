@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "autoplay/campaign.h"
 #include "autoplay/level_trials.h"
 #include "autoplay/monkey.h"
 #include "player/command_line.h"
@@ -36,6 +37,26 @@ void PlayLevels(SessionOptions options, int runs, const std::string& only) {
   if (!any) throw Stuck(fmt::format("there is no level \"{}\"", only));
 }
 
+void PlayCampaign(const SessionOptions& options, const std::string& picture) {
+  Session session(options);
+  Campaign campaign(session, options.Seed);
+  const auto finish = [&] {
+    if (!picture.empty()) session.Shot(picture);
+    fmt::print("{}\n", campaign.Summary());
+  };
+  try {
+    for (int told = 0; !campaign.IsFinished(); campaign.Step()) {
+      if (std::exchange(told, campaign.Tally().Orders) == campaign.Tally().Orders) continue;
+      fmt::print("{}\n", campaign.Progress());
+      std::fflush(stdout);
+    }
+  } catch (const Stuck&) {
+    finish();
+    throw;
+  }
+  finish();
+}
+
 void PlayMonkey(SessionOptions options, double seconds) {
   options.DataFolder = PlayerDataFolder();
   Random random(options.Seed);
@@ -59,6 +80,11 @@ int main(int argc, char** argv) {
   levels->add_option("--runs", runs, "How often to play each")->check(CLI::Range(1, 1000));
   levels->add_option("--only", only, "One level, such as 7 or 7water")->type_name("LEVEL");
   levels->callback([&] { game::PlayLevels(options, runs, only); });
+
+  std::string picture;
+  CLI::App* campaign = arguments.add_subcommand("campaign", "Plays a new game to its end, with a line for each order");
+  campaign->add_option("--shot", picture, "Draws the last frame, also when stuck, into a PNG")->type_name("FILE");
+  campaign->callback([&] { game::PlayCampaign(options, picture); });
 
   double seconds = 0;
   CLI::App* monkey =

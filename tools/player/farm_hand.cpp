@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/dialog.h"
 #include "farm/camera_zoom.h"
 #include "farm/farm.h"
 #include "farm/farm_grid.h"
@@ -11,6 +12,8 @@
 #include "farm/store_item.h"
 #include "platform/render/camera.h"
 #include "platform/ui/pointer.h"
+#include "platform/ui/scroll_view.h"
+#include "progression/farm_tutorial.h"
 
 namespace game::farm_hand {
 namespace {
@@ -22,14 +25,22 @@ void WaitForCamera(Session& session) {
   });
 }
 
+// A tap also finds what lies this close to it.
+constexpr Vec2 kTapReach[] = {{0, 0}, {-50, 0}, {50, 0}, {0, -50}, {0, 50}};
+
+Object* ForemostAt(Vec2 point) {
+  return Raycast(Farm::instance->FarmCamera->ScreenToRay(point), MaskOf({farm_layer::kWorld})).Object.Get();
+}
+
 // Neither the interface nor anything on the farm would answer a tap there.
 bool IsEmptyGround(Vec2 point) {
   return !InterfaceAt(point) &&
-         std::ranges::none_of(std::array<Vec2, 5>{{{0, 0}, {-50, 0}, {50, 0}, {0, -50}, {0, 50}}},
-                              [point](Vec2 offset) {
-                                const Ray ray = Farm::instance->FarmCamera->ScreenToRay(point + offset);
-                                return Raycast(ray, MaskOf({farm_layer::kWorld})).Object.Get() != nullptr;
-                              });
+         std::ranges::none_of(kTapReach, [point](Vec2 offset) { return ForemostAt(point + offset) != nullptr; });
+}
+
+bool ShowsAt(const FarmItem* item, Vec2 point) {
+  const Object* front = ForemostAt(point);
+  return front && front->GetInParents<FarmItem>() == item && !InterfaceAt(point);
 }
 
 }  // namespace
@@ -45,6 +56,19 @@ std::vector<FarmItem*> ItemsNamed(std::string_view entry) {
 Vec2 PointOf(Vec3 world) { return Vec2(Farm::instance->FarmCamera->WorldToScreen(world)); }
 
 Vec2 PointOf(const FarmItem* item) { return PointOf(item->CenterPosition()); }
+
+Vec2 VisiblePointOf(const FarmItem* item) {
+  const Vec2 middle = PointOf(item);
+  for (int ring = 0; ring <= 16; ++ring) {
+    for (int turn = 0; turn < 16; ++turn) {
+      const float angle = glm::radians(22.5f * static_cast<float>(turn));
+      const Vec2 step = Vec2(std::cos(angle), std::sin(angle)) * 10.0f;
+      const Vec2 point = middle + step * static_cast<float>(ring);
+      if (ShowsAt(item, point) && ShowsAt(item, point + step / 2.0f)) return point + step / 4.0f;
+    }
+  }
+  return middle;
+}
 
 Vec2 PointToPlace(Vec3 gridPosition, Vec2 gridSize) {
   const Vec3 hovered = gridPosition + FarmGrid::CarryOffset(Footprint::At({}, gridSize).Center());
@@ -63,6 +87,27 @@ std::optional<Vec3> FreePlace(Vec2 gridSize) {
     }
   }
   return best;
+}
+
+void ReadStory(Session& session) {
+  const Object* box = FarmTutorial::instance->formDialog->Owner();
+  session.Settle();
+  for (int taps = 0; box->ActiveSelf(); ++taps) {
+    if (taps == 60) throw Stuck("the story does not end");
+    if (!box->Get<Dialog>()->IsClosing()) session.Tap(ScreenSize() * Vec2(0.7f, 0.1f));
+    session.Wait(0.4f);
+    session.Settle();
+  }
+}
+
+void ScrollTo(Session& session, const Object* object) {
+  const Vec2 list = session.PointOf(object->GetInParents<ScrollView>()->Owner());
+  for (int turns = 0; turns < 100 && !session.CanReach(object); ++turns) {
+    session.MoveTo(list);
+    session.Wheel(session.PointOf(object).y > list.y ? 1 : -1);
+    session.Wait(0.1f);
+  }
+  session.Wait(0.4f);
 }
 
 void Deselect(Session& session) {
@@ -101,7 +146,7 @@ void BringIntoView(Session& session, Vec3 world) {
 void TapItem(Session& session, const FarmItem* item) {
   session.Settle();
   BringIntoView(session, item->CenterPosition());
-  session.Tap(PointOf(item));
+  session.Tap(VisiblePointOf(item));
   WaitForCamera(session);
 }
 

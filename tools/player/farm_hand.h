@@ -16,10 +16,17 @@ std::vector<FarmItem*> ItemsNamed(std::string_view entry);
 Vec2 PointOf(Vec3 world);
 // The middle of the item's footprint.
 Vec2 PointOf(const FarmItem* item);
+// The point nearest to that at which nothing stands before the item.
+Vec2 VisiblePointOf(const FarmItem* item);
 // Where to hold a lifted item of that footprint, columns by rows as it lies, to have it at a grid position.
 Vec2 PointToPlace(Vec3 gridPosition, Vec2 gridSize);
 // The grid position nearest to the middle of the view at which that footprint is free, if there is any.
 std::optional<Vec3> FreePlace(Vec2 gridSize);
+
+// Taps through the story's lines until its box has gone.
+void ReadStory(Session& session);
+// Turns the wheel over the list that holds the object until the pointer can reach that.
+void ScrollTo(Session& session, const Object* object);
 
 // Taps empty ground, if anything is selected, and waits for the camera.
 void Deselect(Session& session);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/dialogs.h"
 #include "core/main.h"
 #include "economy/barn_silo.h"
 #include "economy/farm_storage.h"
@@ -21,21 +20,11 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/toggle.h"
 #include "player/farm_hand.h"
-#include "progression/farm_tutorial.h"
 
 namespace game {
 namespace {
 
-void ReadStory(Session& session) {
-  const Object* box = FarmTutorial::instance->formDialog->Owner();
-  session.Settle();
-  for (int taps = 0; box->ActiveSelf(); ++taps) {
-    if (taps == 60) throw Stuck("the story does not end");
-    if (!box->Get<Dialog>()->IsClosing()) session.Tap(ScreenSize() * Vec2(0.7f, 0.1f));
-    session.Wait(0.4f);
-    session.Settle();
-  }
-}
+using farm_hand::ReadStory;
 
 const StoreItem& Entry(std::string_view name) {
   const StoreItem* entry = Main::main->StoreItems->GetStoreItem(name);
@@ -56,23 +45,22 @@ void PullOut(Session& session, Vec2 picture) {
   session.Wait(0.1f);
 }
 
-// Points all over the view, from its middle outwards.
-std::vector<Vec2> PlacesInView() {
+// Points all over the view, from that one outwards.
+std::vector<Vec2> PlacesInView(Vec2 first) {
   std::vector<Vec2> places;
   for (int column = -12; column <= 12; ++column) {
     for (int row = -12; row <= 12; ++row) places.push_back(Vec2(column, row) * 0.03f * ScreenSize());
   }
-  std::ranges::stable_sort(places, {}, [](Vec2 place) { return glm::length(place * Vec2(1, 2)); });
   for (Vec2& place : places) place += ScreenSize() / 2.0f;
+  std::ranges::stable_sort(places, {}, [first](Vec2 place) { return glm::length((place - first) * Vec2(1, 2)); });
   return places;
 }
 
-bool CarryToFreePlace(Session& session, const FarmItem* item) {
-  for (const Vec2 place : PlacesInView()) {
+void CarryToFreePlace(Session& session, const FarmItem* item, Vec3 near) {
+  for (const Vec2 place : PlacesInView(farm_hand::PointOf(near))) {
     session.MoveTo(place);
-    if (item->IsOnValidPosition()) return true;
+    if (item->IsOnValidPosition()) return;
   }
-  return false;
 }
 
 void VisitBuilding(Session& session, std::string_view name) {
@@ -106,20 +94,14 @@ Vec2 OpenStoreAt(Session& session, std::string_view name) {
   if (button == page->StoreButtons.end()) throw Stuck(fmt::format("the store does not sell \"{}\"", name));
 
   const Object* picture = (*button)->StoreItemImageBase->Owner();
-  const Vec2 list = session.PointOf(page->Owner()->GetInChildren<ScrollView>()->Owner());
-  for (int turns = 0; turns < 100 && !session.CanReach(picture); ++turns) {
-    session.MoveTo(list);
-    session.Wheel(session.PointOf(picture).y > list.y ? 1 : -1);
-    session.Wait(0.1f);
-  }
-  session.Wait(0.4f);
+  farm_hand::ScrollTo(session, picture);
   return session.PointOf(picture);
 }
 
-FarmItem* BuyItem(Session& session, std::string_view name) {
+FarmItem* BuyItem(Session& session, std::string_view name, std::optional<Vec3> near) {
   // Where to look next when the view is full, in steps along the ground.
   constexpr Vec3 kLooks[] = {{0, 0, 0}, {1500, 0, 0}, {0, 0, 1500}, {-1500, 0, 0}, {0, 0, -1500}};
-  const Vec3 home = Farm::instance->CenterPosition();
+  const Vec3 home = near.value_or(Farm::instance->CenterPosition());
   for (const Vec3 look : kLooks) {
     ReadStory(session);
     farm_hand::Deselect(session);
@@ -127,7 +109,7 @@ FarmItem* BuyItem(Session& session, std::string_view name) {
     PullOut(session, OpenStoreAt(session, name));
     const Ref<FarmItem> item = Farm::instance->DraggingItem;
     const bool refused = !item;
-    if (!refused) CarryToFreePlace(session, item);
+    if (!refused) CarryToFreePlace(session, item, home + look);
     session.Release();
     CloseStore(session);
     if (refused || (item && item->IsPaid())) return item;
@@ -151,6 +133,21 @@ bool BuyAnimal(Session& session, std::string_view name) {
     return pen->TotalAnimals() > before;
   }
   return false;
+}
+
+bool MoveItem(Session& session, const FarmItem* item) {
+  const Vec3 before = item->RestingGridPosition();
+  farm_hand::Deselect(session);
+  farm_hand::TapItem(session, item);
+  session.Wait(0.6f);
+  if (!item->IsSelected()) return false;
+  session.Tap("btMove");
+  session.Wait(1.2f);
+  CarryToFreePlace(session, item, item->CenterPosition() + Vec3(400, 0, 0));
+  session.Press();
+  session.Release();
+  session.Wait(1);
+  return item->RestingGridPosition() != before;
 }
 
 void OpenMill(Session& session) {
@@ -195,11 +192,7 @@ bool ThrowAway(Session& session, std::string_view good, float share) {
   session.Wait(1);
   const Object* tile = session.Find(fmt::format("tile_{}", good));
   if (!tile) throw Stuck(fmt::format("the barn does not show \"{}\"", good));
-  for (int turns = 0; turns < 30 && !session.CanReach(tile); ++turns) {
-    session.MoveTo(ScreenSize() / 2.0f);
-    session.Wheel(session.PointOf(tile).y > ScreenSize().y / 2 ? 1 : -1);
-    session.Wait(0.3f);
-  }
+  farm_hand::ScrollTo(session, tile);
   session.Tap(session.PointOf(tile));
   session.Wait(0.5f);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "player/session.h"
@@ -12,10 +13,13 @@ class FarmItem;
 
 // Opens the store at the entry's page and scrolls to it. It returns where the entry's picture is.
 Vec2 OpenStoreAt(Session& session, std::string_view name);
-// Drags the entry onto the free place nearest to the middle of the view. Null when nothing was bought.
-FarmItem* BuyItem(Session& session, std::string_view name);
+// Drags the entry onto the free place nearest to a point of the ground, or else to the middle of the view. Null when
+// nothing was bought.
+FarmItem* BuyItem(Session& session, std::string_view name, std::optional<Vec3> near = {});
 // Drags the animal onto a pen that has room for it.
 bool BuyAnimal(Session& session, std::string_view name);
+// Moves the item, through its menu, to a free place close by.
+bool MoveItem(Session& session, const FarmItem* item);
 
 void OpenMill(Session& session);
 // Drags a tile of the open mill onto it.
