@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/dialog.h"
+#include "core/dialogs.h"
 #include "core/main.h"
 #include "farm/farm.h"
 #include "platform/text/localization.h"
@@ -21,9 +23,15 @@ int XPToLeave(int level) {
   return level <= std::ssize(XPBar::XPConfig) ? XPBar::XPConfig[std::max(level, 1) - 1].XP : 9999;
 }
 
+// The main object's dialogs are drawn over the farm's: a level-up would open behind one, and yet take the keys.
+bool IsFarmCovered() {
+  return std::ranges::any_of(Dialogs::Modals,
+                             [](const Dialog* open) { return open && open->Owner()->IsBelow(Main::main->Owner()); });
+}
+
 bool CanCelebrate() {
   return !Farm::instance->FarmLevelUp->Owner()->ActiveSelf() && !FarmTutorial::instance->IsLineActive() &&
-         !Farm::instance->IsHandingOver();
+         !Farm::instance->IsHandingOver() && !IsFarmCovered();
 }
 
 }  // namespace

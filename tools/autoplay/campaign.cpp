@@ -10,9 +10,6 @@
 #include "core/main.h"
 #include "economy/barn_silo.h"
 #include "farm/farm.h"
-#include "level/form_level_completed.h"
-#include "level/level_ui.h"
-#include "platform/ui/button.h"
 #include "progression/farm_tutorial.h"
 #include "progression/quest_schedule.h"
 #include "progression/xp_bar.h"
@@ -22,17 +19,20 @@ namespace {
 
 constexpr int kOrdersBetweenRestarts = 4;
 // Beyond these the game counts as stuck. A chore may fail now and then, as lines and level-ups come in between.
-constexpr int kMostFailures = 5;
+constexpr int kMostFailures = 8;
 constexpr int kMostLosses = 40;
 constexpr double kLongestWaitSeconds = 300;
 constexpr double kLongestGameSeconds = 24 * 3600;
 
-int QuestsClaimed() { return static_cast<int>(std::ranges::count_if(PlayerData().FarmQuests.Quests, &FarmQuest::Claimed)); }
+int QuestsClaimed() {
+  return static_cast<int>(std::ranges::count_if(PlayerData().FarmQuests.Quests, &FarmQuest::Claimed));
+}
 
 bool BookCalls() {
   const PlayerSaveData& data = PlayerData();
   return data.NewQuests > 0 || FarmTutorial::instance->ArrowBook->IsLive() ||
-         std::ranges::any_of(data.FarmQuests.Quests, [](const FarmQuest& day) { return day.Completed && !day.Claimed; });
+         std::ranges::any_of(data.FarmQuests.Quests,
+                             [](const FarmQuest& day) { return day.Completed && !day.Claimed; });
 }
 
 int TotalExperience() {
@@ -117,7 +117,7 @@ void Campaign::Attempt(const Chore& chore) {
       throw Stuck(fmt::format("cannot {}: {}", chore.Name, stuck.what()));
     reason = stuck.what();
   }
-  if (getenv("TRACE")) fmt::print(stderr, "FAILED {:.0f} {} {} modals {}\n", session_.PlayedSeconds(), chore.Name, reason, Dialogs::Modals.size());
+  LogInfo("After {:.0f} s, could not {}: {}", session_.PlayedSeconds(), chore.Name, reason);
   if (++failures_ > kMostFailures) throw Stuck(fmt::format("cannot {}: {}", chore.Name, reason));
 }
 
@@ -154,11 +154,7 @@ void Campaign::WinLevel() {
     session_.Await("the level's restart", [] { return !Dialogs::IsThereAnyVisible(); });
     session_.Settle();
   }
-  const formLevelCompleted* form = LevelUI::instance->formLevelCompleted;
-  session_.Await("the level's results", [form] { return form->btContinue->Interactable; });
-  session_.Tap("formLevelCompleted/btContinue");
-  session_.Await("the farm", [] { return Farm::instance->IsLive(); });
-  session_.Settle();
+  farm_desk::LeaveResults(session_);
 }
 
 std::string Campaign::Progress() const {

@@ -7,7 +7,6 @@
 #include "core/main.h"
 #include "farm/farm.h"
 #include "farm/store_item.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "player/farm_hand.h"
 #include "progression/farm_order.h"
@@ -23,6 +22,17 @@ bool TapIfInReach(Session& session, const Object* object) {
   if (!object || !session.CanReach(object)) return false;
   session.Tap(session.PointOf(object));
   return true;
+}
+
+// Presses the first of the buttons that is in reach, or else taps to hurry things along, until the farm is there.
+void TapThroughToFarm(Session& session, std::initializer_list<std::string_view> buttons) {
+  const auto press = [&session](std::string_view name) { return TapIfInReach(session, session.Find(name)); };
+  for (int taps = 0; !Farm::instance || !Farm::instance->IsLive(); ++taps) {
+    if (taps == 200) throw Stuck("the farm does not come");
+    if (std::ranges::none_of(buttons, press)) session.Tap(Vec2(2, 2));
+    session.Wait(0.6f);
+  }
+  session.Settle();
 }
 
 // Presses a button of the farm's own display, and waits for its dialog to slide in.
@@ -49,15 +59,9 @@ bool LevelBegins(Session& session) {
 
 }  // namespace
 
-void EnterFarm(Session& session) {
-  for (int taps = 0; ActiveSceneName() != "farm"; ++taps) {
-    if (taps == 200) throw Stuck("the farm does not come");
-    if (!TapIfInReach(session, session.Find("btAccept")) && !TapIfInReach(session, session.Find("btPlay")))
-      session.Tap(Vec2(2, 2));
-    session.Wait(0.6f);
-  }
-  session.Settle();
-}
+void EnterFarm(Session& session) { TapThroughToFarm(session, {"btAccept", "btNoThanks", "btPlay"}); }
+
+void LeaveResults(Session& session) { TapThroughToFarm(session, {"btNoThanks", "formLevelCompleted/btContinue"}); }
 
 void DismissDialog(Session& session) {
   const Ref<Dialog> front = Dialogs::Modals.back();
@@ -71,6 +75,8 @@ void DismissDialog(Session& session) {
     }
     session.Wait(0.4f);
   }
+  // One line often leads to the next.
+  session.WaitUntil(Dialogs::IsThereAnyVisible, 2);
 }
 
 void VisitBook(Session& session) {

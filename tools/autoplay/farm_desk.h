@@ -28,6 +28,8 @@ void ReadOrders(Session& session, OrderNotes& notes);
 // Chooses the order in the list and presses Play. It tells whether the level has begun.
 bool StartOrder(Session& session, int order);
 bool StartWaterLevel(Session& session);
+// Goes from a won level back to the farm, declining to rate the game.
+void LeaveResults(Session& session);
 
 }  // namespace farm_desk
 }  // namespace game
