@@ -1,0 +1,175 @@
+#include "core/dialogs.h"
+#include "core/main.h"
+#include "farm/farm.h"
+#include "farm/farm_animal.h"
+#include "platform/shop/adverts.h"
+#include "platform/shop/purchases.h"
+#include "player/farm_hand.h"
+#include "player/farm_trade.h"
+#include "player/farm_work.h"
+#include "progression/farm_level_up.h"
+#include "progression/frame_book.h"
+#include "tour/routes.h"
+#include "tour/staging.h"
+
+namespace game::tour {
+namespace {
+
+struct ReadyAdverts : Adverts {
+  bool IsReady(std::string_view) const override { return true; }
+  bool IsVideo(std::string_view) const override { return true; }
+};
+
+struct PricedPurchases : Purchases {
+  std::optional<std::string> PriceText(std::string_view) const override { return "1.99"; }
+};
+
+void EnterFarm(Walk& walk, int level) {
+  StageGame(walk, level);
+  walk.GoTo("farm");
+}
+
+void Select(Walk& walk, std::string_view entry, int index, const std::string& name) {
+  farm_hand::Deselect(walk);
+  farm_hand::TapItem(walk, farm_hand::ItemsNamed(entry).at(index));
+  walk.Stop(name, 0.5f);
+}
+
+void SelectAnimal(Walk& walk, const FarmAnimal* animal, const std::string& name) {
+  farm_hand::Deselect(walk);
+  TapAnimal(walk, animal);
+  walk.Stop(name, 0.5f);
+}
+
+void Mill(Walk& walk) {
+  OpenMill(walk);
+  walk.Stop("mill");
+  DragFeedToMill(walk, "chicken_feed");
+  walk.Wait(0.6f);
+  walk.Tap("feed_cow_feed");
+  walk.Stop("mill-working");
+  walk.Tap("feed_duck_feed");
+  walk.Stop("mill-locked");
+  walk.Tap("btCloseMill");
+}
+
+void Shop(Walk& walk) {
+  walk.Peek("btShop", "shop-without-offers");
+  walk.Host().Advertiser = std::make_shared<ReadyAdverts>();
+  walk.Host().Till = std::make_shared<PricedPurchases>();
+  walk.Tap("btShop");
+  walk.Stop("shop");
+  walk.Peek("free_diamonds/btBuy", "shop-video");
+}
+
+void Lessons(Walk& walk, frameBook* book, BookSection& section, std::string_view name) {
+  for (int page = 0; page < std::ssize(section.Pages); ++page) {
+    book->ShowTutorialPage(section, page);
+    walk.Stop(fmt::format("{}{}", name, page + 1), 0.4f);
+  }
+  book->BackToTutorialCategory();
+}
+
+}  // namespace
+
+void Farms(Walk& walk) {
+  EnterFarm(walk, 9);
+  walk.Stop("half-grown");
+  EnterFarm(walk, kTopLevel);
+  walk.Stop("full");
+  const struct {
+    const char* Name;
+    Vec2 Cell;
+    float Zoom;
+  } views[] = {
+      {"from-afar", {92, 92}, 1100}, {"fields", {72, 56}, 600},  {"pens", {132, 84}, 600},
+      {"orchard", {96, 130}, 600},   {"garden", {42, 104}, 600}, {"park", {140, 122}, 600},
+  };
+  for (const auto& [name, cell, zoom] : views) {
+    LookAt(cell, zoom);
+    walk.Stop(name, 0.2f);
+  }
+}
+
+void Chores(Walk& walk) {
+  EnterFarm(walk, kTopLevel);
+  Select(walk, "tomato", 2, "thirsty-plot");
+  Select(walk, "tomato", 0, "ripe-plot");
+  Tend(walk, {farm_hand::ItemsNamed("tomato").at(0)});
+  walk.Stop("harvest", 0.1f);
+  Tend(walk, {farm_hand::ItemsNamed("apple").at(2)});
+  Select(walk, "apple", 2, "growing-tree");
+  walk.Peek("btSpeedUp", "speed-up");
+  Select(walk, "bee_hive", 0, "hungry-hive");
+  Select(walk, "bee_hive", 1, "full-hive");
+  Select(walk, "gazebo", 0, "decoration");
+  walk.Peek("btRemove", "remove");
+  farm_hand::Deselect(walk);
+  farm_hand::TapItem(walk, farm_hand::ItemsNamed("gazebo").at(0));
+  walk.Tap("btMove");
+  walk.Glide(ScreenSize() * 0.55f);
+  walk.Stop("moving");
+
+  EnterFarm(walk, kTopLevel);
+  const auto cows = farm_hand::ItemsNamed("cow_pen").at(0)->Owner()->GetAllInChildren<FarmAnimal>();
+  SelectAnimal(walk, cows.at(0), "hungry-animal");
+  SelectAnimal(walk, cows.at(1), "fed-animal");
+  cows.at(2)->CompleteProduction(false);
+  SelectAnimal(walk, cows.at(2), "ready-animal");
+  farm_hand::Deselect(walk);
+  farm_hand::TapBuilding(walk, "WaterWell");
+  walk.Stop("well", 2.5f);
+}
+
+void Trade(Walk& walk) {
+  EnterFarm(walk, 9);
+  walk.Tap("btStore");
+  for (const std::string tab : {"Crop", "Tree", "Flower", "Animal", "FencesAndPaths", "Decoration"}) {
+    walk.Tap("tab_" + tab);
+    walk.Stop("store-" + tab, 0.6f);
+  }
+  walk.CloseDialog();
+  walk.Tap("btStorage");
+  walk.Stop("storage");
+  walk.Tap("tile_garlic");
+  walk.Stop("storage-good");
+  walk.Tap("btDelete");
+  walk.Stop("storage-question");
+  Dialogs::CloseModals();
+  walk.Peek("btUpgrade", "upgrade");
+  Mill(walk);
+  Shop(walk);
+}
+
+void BookAndOrders(Walk& walk) {
+  FarmQuest& done = StageGame(walk, 12).FarmQuests.Quests.front();
+  done.Completed = true;
+  for (FarmQuestItem& task : done.FarmQuestItems) {
+    task.Completed = true;
+    task.QtdeCompleted = task.Qtde;
+  }
+  walk.GoTo("farm");
+  walk.Peek("btMenu", "menu");
+  walk.Tap("btOrders");
+  walk.Stop("orders");
+  walk.CloseDialog();
+
+  walk.Tap("btBook");
+  auto* book = walk.Find("frameBook")->GetInChildren<frameBook>();
+  for (int page = 1; page <= std::ssize(book->BookPages); ++page) {
+    walk.Stop(fmt::format("quests{}", page), 0.6f);
+    book->NextPage();
+  }
+  walk.Tap("btReplay");
+  walk.Stop("replay");
+  walk.Tap("btTutorial");
+  walk.Stop("lessons");
+  Lessons(walk, book, book->TutorialFarm, "farm-lesson");
+  Lessons(walk, book, book->TutorialGamePlay, "puzzle-lesson");
+  walk.CloseDialog();
+
+  Farm::instance->FarmLevelUp->Show(12);
+  walk.Stop("level-up", 2);
+}
+
+}  // namespace game::tour

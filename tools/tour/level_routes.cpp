@@ -1,0 +1,114 @@
+#include <algorithm>
+#include <set>
+
+#include "board/board.h"
+#include "board/board_save_load.h"
+#include "core/dialogs.h"
+#include "core/main.h"
+#include "level/form_help.h"
+#include "level/level_tutorial.h"
+#include "level/level_ui.h"
+#include "player/board_hand.h"
+#include "tour/routes.h"
+#include "tour/staging.h"
+
+namespace game::tour {
+namespace {
+
+constexpr int kOrders = 100;
+
+void Enter(Walk& walk, int level, bool water = false) {
+  if (Board::board && Board::board->IsLive()) {
+    Dialogs::CloseModals();
+    LevelUI::instance->LeaveLevel();
+    walk.Await("the farm", [] { return !LevelUI::instance->IsLive(); });
+    walk.Settle();
+  }
+  board_hand::StartLevel(walk, level, water);
+  walk.Await("the start's end", [] { return LevelUI::instance->Playing; });
+}
+
+// The first order whose header passes the test.
+int FirstOrder(const std::function<bool(const BoardInfo&)>& test) {
+  BoardSaveLoad& file = BoardSaveLoad::Instance();
+  for (int order = 1; order <= kOrders; ++order) {
+    if (file.Load(order, false, true) && test(file.Info)) return order;
+  }
+  throw Stuck("no order is of that kind");
+}
+
+// Stops at every help that the level has to give.
+void ReadHelp(Walk& walk) {
+  formHelp* help = LevelUI::instance->LevelTutorial->formHelp;
+  while (walk.WaitUntil([help] { return help->IsLive(); }, 2.5f)) {
+    walk.Stop(PlayerData().Help.back());
+    help->KeepTutorial();
+    walk.Await("the help's end", [help] { return !help->IsLive(); });
+  }
+}
+
+void StageVeteran(Walk& walk) {
+  PlayerSaveData& data = StageGame(walk, 8);
+  for (const LevelPowerUps kind : {LevelPowerUps::Shovel, LevelPowerUps::Whirlwind, LevelPowerUps::Lightning})
+    data.PowerUp.push_back({kind, true, 2 - static_cast<int>(kind)});
+  data.Help = {"help_mud"};
+}
+
+}  // namespace
+
+void LevelHelp(Walk& walk) {
+  StageGame(walk, 1).ShowHelp = true;
+  std::set<int> orders{1, 2, 3, 7, 8, 14};
+  for (const auto total : {&BoardInfo::TotalEarth, &BoardInfo::TotalChain, &BoardInfo::TotalPortalIn,
+                           &BoardInfo::TotalRock, &BoardInfo::TotalIce})
+    orders.insert(FirstOrder([total](const BoardInfo& info) { return info.*total > 0; }));
+  for (const int order : orders) {
+    Enter(walk, order);
+    // The limit is explained after a few moves.
+    if (order == 2) Board::board->Statistics.Movements = 4;
+    ReadHelp(walk);
+  }
+  Enter(walk, 1, /*water=*/true);
+  ReadHelp(walk);
+  Dialogs::ShowDialog(LevelUI::instance->LevelTutorial->formHelpBonusPowerup);
+  walk.Stop("board-power-ups");
+}
+
+void LevelDialogs(Walk& walk) {
+  StageVeteran(walk);
+  board_hand::StartLevel(walk, 30);
+  walk.Stop("start", 0);
+  walk.Await("the start's end", [] { return LevelUI::instance->Playing; });
+  walk.Peek("btLevelMenu", "pause");
+  walk.Peek("btLevelBook", "book");
+  walk.Peek("btBuyLightning", "buy-power-up");
+  walk.Tap("btShovel");
+  walk.Stop("aiming", 1.2f);
+  walk.Tap("btShovel");
+  Dialogs::ShowDialog(LevelUI::instance->formTimeOver);
+  walk.Stop("time-over");
+  Dialogs::CloseModals();
+  Dialogs::ShowDialog(LevelUI::instance->formNoMovesLeft);
+  walk.Stop("no-moves");
+
+  Enter(walk, 3);
+  Board::board->Objectives->EarthGoldNugget.QtdeCompleted = Board::board->Objectives->EarthGoldNugget.Qtde;
+  for (BoardObjective& goal : Board::board->Objectives->Orders) goal.CompleteOrder();
+  walk.Stop("won", 1.5f);
+  walk.Await("the results", Dialogs::IsThereAnyVisible, 90);
+  walk.Stop("results", 4);
+}
+
+void Backgrounds(Walk& walk) {
+  StageVeteran(walk);
+  for (int background = 1; background <= 10; ++background) {
+    Enter(walk, FirstOrder([background](const BoardInfo& info) {
+            return info.Background == background && info.Level > 6 * background;
+          }));
+    walk.Stop(fmt::format("background{}", background));
+  }
+  Enter(walk, 7, /*water=*/true);
+  walk.Stop("water");
+}
+
+}  // namespace game::tour

@@ -1,0 +1,55 @@
+#include "tour/tour.h"
+
+#include "platform/scene/scenes.h"
+#include "platform/text/localization.h"
+#include "platform/text/text.h"
+#include "tour/routes.h"
+
+namespace game::tour {
+namespace {
+
+constexpr Leg kLegs[] = {
+    {"front", FrontScreens}, {"start", FirstDay},     {"story", StoryLines},   {"farm", Farms},
+    {"chores", Chores},      {"trade", Trade},        {"book", BookAndOrders}, {"help", LevelHelp},
+    {"level", LevelDialogs}, {"boards", Backgrounds},
+};
+
+std::string PathOf(const Object* object) {
+  return object->Parent() ? PathOf(object->Parent()) + "/" + object->Name : "";
+}
+
+}  // namespace
+
+Walk::Walk(SessionOptions options, std::string language, Visitor visit)
+    : Session(std::move(options)), visit_(std::move(visit)) {
+  Languages().Choose(language);
+}
+
+void Walk::Stop(const std::string& name, float afterSeconds) {
+  Wait(afterSeconds);
+  visit_(*this, name);
+}
+
+void Walk::Peek(std::string_view button, const std::string& name) {
+  Tap(button);
+  Stop(name);
+  CloseDialog();
+}
+
+void Walk::CloseDialog() {
+  Settle();
+  Key("Escape");
+  Wait(0.6f);
+}
+
+std::span<const Leg> Legs() { return kLegs; }
+
+std::vector<std::string> OverflowingTexts() {
+  std::vector<std::string> found;
+  for (const Text* text : WorldRoot()->GetAllInChildren<Text>()) {
+    if (text->IsLive() && text->Overflows()) found.push_back(PathOf(text->Owner()) + ": " + text->Value());
+  }
+  return found;
+}
+
+}  // namespace game::tour

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "player/session.h"
+
+// A walk past every screen of the game, for taking pictures and for checking texts. Unlike the automatic player, it
+// stages what it shows.
+namespace game::tour {
+
+// Called at each stop, with the game standing still.
+using Visitor = std::function<void(Session&, const std::string& stop)>;
+
+// A game of its own, in which a leg is walked.
+class Walk : public Session {
+ public:
+  Walk(SessionOptions options, std::string language, Visitor visit);
+
+  // Lets things come to rest, and shows them to the visitor.
+  void Stop(const std::string& name, float afterSeconds = 0.8f);
+  // Taps the button, stops at the dialog that it opens, and closes that again.
+  void Peek(std::string_view button, const std::string& name);
+  void CloseDialog();
+
+ private:
+  Visitor visit_;
+};
+
+struct Leg {
+  std::string_view Name;
+  void (*Route)(Walk&);
+};
+
+std::span<const Leg> Legs();
+
+// The texts in the scene that do not fit their boxes, each with its object's path.
+std::vector<std::string> OverflowingTexts();
+
+}  // namespace game::tour
