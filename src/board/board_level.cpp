@@ -2,17 +2,18 @@
 #include "board/board_camera.h"
 #include "board/board_tab.h"
 #include "core/dialogs.h"
+#include "core/main.h"
+#include "editor/fire_base_log.h"
 #include "level/form_level_completed.h"
 #include "level/level_tutorial.h"
 #include "level/level_ui.h"
 #include "platform/animation/particles.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "services/analytics.h"
 #include "tokens/bonus_power_up.h"
 #include "tokens/score_effect.h"
 #include "tokens/token.h"
-#include "services/analytics.h"
-#include "core/main.h"
 
 namespace game {
 namespace {
@@ -113,6 +114,7 @@ void Board::LevelCompleted() {
   PlaySound("sfx-frame-show", 1, 1, 2);
   LevelInterface->HideInterface(true);
   Dialogs::ShowDialog(LevelInterface->formLevelCompleted->Owner()->Get<Dialog>(), 1.5f, ShowDialogEffect::Fade);
+  if (Main::main->Config.LogLevelsInfo) Main::main->StartRoutine(FireBaseLog::Instance().Log(*this));
   Analytics::LevelComplete(PlayerData().CurrentOrder, Statistics.MovementsOnLevelCompleted, Statistics.Score);
 }
 

@@ -15,8 +15,6 @@ std::string ShortName(int level, bool water) {
   return fmt::format("levels/{}{}", BoardSaveLoad::LevelNumberAsText(level), water ? "water" : "");
 }
 
-std::filesystem::path SavedPath(int level, bool water) { return Main::main->SaveFolder / (ShortName(level, water) + ".txt"); }
-
 std::optional<LevelFile> ReadLevel(int level, bool water) {
   const std::string name = BoardSaveLoad::LevelFileName(level, water);
   const bool edited = Main::main->Config.LevelEditor;
@@ -69,8 +67,9 @@ void BoardSaveLoad::ClearCurrentBoard() {
 
 LevelFile BoardSaveLoad::UpdateSaveData(const Board& board) {
   LevelFile file{{}, *board.Configuration, *board.Info, *board.Objectives, *board.BoardAnimalsItems};
-  std::erase_if(file.LevelItems.Items,
-                [](const BoardAnimalItem& item) { return (item.Qtde <= 0 && item.QtdeInLevel <= 0) || !FindSprite(item.Item); });
+  std::erase_if(file.LevelItems.Items, [](const BoardAnimalItem& item) {
+    return (item.Qtde <= 0 && item.QtdeInLevel <= 0) || !FindSprite(item.Item);
+  });
   for (const BoardTab* cell : board.Tabs) {
     if (cell->Visible()) file.BoardTabs.emplace_back(*cell);
   }
@@ -89,6 +88,12 @@ bool BoardSaveLoad::Save(const Board& board) {
 
 std::string BoardSaveLoad::LevelFileName(int level, bool water) {
   return Main::main->Config.LevelEditor ? SavedPath(level, water).string() : ShortName(level, water);
+}
+
+std::filesystem::path BoardSaveLoad::EditorFolder() { return Main::main->SaveFolder / "levels"; }
+
+std::filesystem::path BoardSaveLoad::SavedPath(int level, bool water) {
+  return Main::main->SaveFolder / (ShortName(level, water) + ".txt");
 }
 
 std::string BoardSaveLoad::LevelNumberAsText(int level) {

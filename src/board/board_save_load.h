@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "board/level_file.h"
@@ -14,8 +15,8 @@ class BoardSaveLoad : public LevelFile {
  public:
   static BoardSaveLoad& Instance();
 
-  // Runs after every load that has built the board.
-  Action OnLoaded;
+  // Raised after every load that has built the board.
+  Event<> OnLoaded;
 
   // Makes `level` the player's current order, reads its file and, unless only the records are wanted, builds the board.
   // A missing or bad file gives false, and leaves the records and the board as they were.
@@ -32,6 +33,9 @@ class BoardSaveLoad : public LevelFile {
 
   // A path in the save folder when the level editor is switched on, and otherwise the name of a built-in level.
   static std::string LevelFileName(int level, bool water);
+  // Where the editor keeps its levels, and one of them.
+  static std::filesystem::path EditorFolder();
+  static std::filesystem::path SavedPath(int level, bool water);
   // Such as "007".
   static std::string LevelNumberAsText(int level);
   std::string CurrentLevelNumberByText() const { return LevelNumberAsText(Info.Level); }

@@ -30,7 +30,7 @@ void BoardTab::Configure() {
   const bool changing = coverShown_ != (covered ? 1 : 0) || Water;
   coverShown_ = covered ? 1 : std::max(coverShown_ - kFixedStep / kUncoverSeconds, 0.0f);
 
-  Show(TabSprite, open || !border1_.empty() || Board->EditorMode);
+  Show(TabSprite, open || !border1_.empty() || (Board->EditorMode && CanBeEdited()));
   Show(SpriteTokenGold, open && GoldTile > 0);
   Show(SpriteTokenGoldCover, open && Grass);
   Show(SpriteBlockWater, open && BlockWater);
@@ -46,7 +46,8 @@ void BoardTab::UpdateColors(bool force) {
   const Color color = TabSprite->Color;
   if (!force && color == oldColor_) return;
   oldColor_ = color;
-  for (SpriteRenderer* layer : {SpriteTokenGold, SpriteTokenGoldCover, SpriteBlockWater, spriteFocused, PortalINSprite, PortalOUTSprite}) {
+  for (SpriteRenderer* layer :
+       {SpriteTokenGold, SpriteTokenGoldCover, SpriteBlockWater, spriteFocused, PortalINSprite, PortalOUTSprite}) {
     layer->Color = color;
   }
   for (SpriteRenderer* border : BorderSprites) border->Color = color;

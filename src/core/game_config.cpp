@@ -69,6 +69,8 @@ void GameConfig::Fields(Archive& a) {
   a("GameLanguage", GameLanguage);
   a("CheatMode", CheatMode);
   a("LogLevelsInfo", LogLevelsInfo);
+  a("LogUploadUrl", LogUploadUrl);
+  a("LogViewerUrl", LogViewerUrl);
   a("LevelEditor", LevelEditor);
   a("ExternalTranslation", ExternalTranslation);
   a("GameVersion", GameVersion);

@@ -57,7 +57,11 @@ struct GameConfig {
   game::Publisher Publisher = game::Publisher::Default;
   game::GameLanguage GameLanguage = game::GameLanguage::AutoDetect;
   bool CheatMode = false;
+  // Writes a play-test record of every won level, and sends it to the first of these databases. The editor's viewer
+  // reads the second.
   bool LogLevelsInfo = true;
+  std::string LogUploadUrl;
+  std::string LogViewerUrl;
   // Shows the editor's button, and keeps level files in the save folder.
   bool LevelEditor = false;
   // Takes the texts from a table in the streaming-assets folder.

@@ -3,16 +3,18 @@
 #include <utility>
 
 #include "core/dialogs.h"
+#include "core/form_error.h"
 #include "core/loading.h"
 #include "core/loading_screen.h"
 #include "core/main.h"
+#include "editor/board_editor.h"
+#include "level/level.h"
 #include "platform/animation/animator.h"
+#include "platform/net/backend_client.h"
+#include "platform/net/social_login.h"
 #include "platform/text/localization.h"
 #include "platform/text/text.h"
 #include "platform/ui/canvas.h"
-#include "core/form_error.h"
-#include "platform/net/backend_client.h"
-#include "platform/net/social_login.h"
 #include "services/cloud_save_manager.h"
 #include "services/links.h"
 #include "services/play_fab_utils.h"
@@ -22,7 +24,8 @@ namespace game {
 void MainMenu::OnCreate() {
   Main& main = *Main::main;
   LoadingScreen::LasttLevelLoaded = "mainmenu";
-  BuildVersion->Set(fmt::format("<color=white>Version</color> {}  <color=white>- Build</color> {}", main.Version(), main.VersionDate()));
+  BuildVersion->Set(fmt::format("<color=white>Version</color> {}  <color=white>- Build</color> {}", main.Version(),
+                                main.VersionDate()));
   BuildVersion->Owner()->SetActive(main.isCheatEnabled());
   main.FadeOutBlack();
 }
@@ -33,6 +36,8 @@ void MainMenu::OnEnable() {
 }
 
 void MainMenu::OnStart() {
+  // From here on, levels are the farm's again.
+  BoardEditor::Running = Level::WaterLevelfromEditor = false;
   if (Main::main->player().Name.empty()) ResetSaveGame();
   Main::main->SetBlockedUITickCount(2);
   btLevelEditor->SetActive(Main::main->Config.LevelEditor);

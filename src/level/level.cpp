@@ -4,6 +4,7 @@
 #include "board/board_save_load.h"
 #include "core/loading_screen.h"
 #include "core/main.h"
+#include "editor/board_editor.h"
 #include "farm/farm.h"
 #include "level/level_goals.h"
 #include "level/level_ui.h"
@@ -49,7 +50,7 @@ std::string Level::GoodOf(std::string_view spriteId) {
 void Level::StartLevel(bool waterLevel) {
   Board& board = *Board::board;
   LevelInterface->PlayingWaterLevel = waterLevel;
-  btBackToEditor->SetActive(false);
+  btBackToEditor->SetActive(BoardEditor::Running);
   board.BoardTabWater = nullptr;
   board.BoardTabWaterWell = nullptr;
   board.BoardCamera->SetEnabled(false);
@@ -70,7 +71,7 @@ void Level::StartLevel(bool waterLevel) {
 }
 
 void Level::BackToEditor() {
-  if (!Farm::instance) return Abandon();
+  if (BoardEditor::Running || !Farm::instance) return LoadingScreen::LoadLevel("editor");
   // Reading the next water level's header replaces the goals.
   LevelInterface->LevelGoals->Clear();
   if (Board::board->Info->Water) {

@@ -4,11 +4,12 @@
 #include "scenes/board/board_scenes.h"
 #include "scenes/core/core_scenes.h"
 #include "scenes/economy/economy_scenes.h"
+#include "scenes/editor/editor_scenes.h"
 #include "scenes/farm/farm_scenes.h"
 #include "scenes/level/level_scenes.h"
 #include "scenes/progression/progression_scenes.h"
-#include "scenes/tokens/tokens_scenes.h"
 #include "scenes/services/services_scenes.h"
+#include "scenes/tokens/tokens_scenes.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void StartGame(const GameConfig& config) {
   scenes::RegisterBoard();
   scenes::RegisterTokens();
   scenes::RegisterLevel();
+  scenes::RegisterEditor();
   scenes::RegisterFarm();
   scenes::RegisterProgression();
   scenes::RegisterEconomy();

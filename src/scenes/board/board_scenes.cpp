@@ -26,18 +26,15 @@ class BoardFit : public Component {
   void OnUpdate() override {
     if (std::exchange(halfWidth_, HalfWidth()) == HalfWidth()) return;
     const Vec2 room = Vec2(std::max(halfWidth_, 512.0f), kHalfHeight) - kFreeCorner - 2 * kMargin;
-    const float scale = std::min(room.x / kFramedSize.x, room.y / kFramedSize.y);
-    const Vec2 centre = kFreeCorner + kMargin + Vec2(kFramedSize.x * scale, room.y) / 2.0f;
-    Owner()->SetScale({scale, scale, 1})->SetLocalPosition({centre - kOwnCentre * scale, 0});
+    const float scale = std::min(room.x / kBoardFramedSize.x, room.y / kBoardFramedSize.y);
+    const Vec2 centre = kFreeCorner + kMargin + Vec2(kBoardFramedSize.x * scale, room.y) / 2.0f;
+    Owner()->SetScale({scale, scale, 1})->SetLocalPosition({centre - kBoardOwnCentre * scale, 0});
   }
 
  private:
   // The lower left corner of the free part.
   static constexpr Vec2 kFreeCorner{-512 + 230, -kHalfHeight + 84};
   static constexpr float kMargin = 6;
-  // The largest field with its frame, in the board's own space.
-  static constexpr Vec2 kFramedSize{12 * kCellSize + 36, 9 * kCellSize + 36};
-  static constexpr Vec2 kOwnCentre{481, 592};
 
   float halfWidth_ = 0;
 };
@@ -88,7 +85,7 @@ void AddCameraControl(Camera* camera) {
 Board* BuildBoard(Object* parent, bool editorMode) {
   Object* stage = parent->Build("BoardStage", [editorMode](Object* root) {
     Object* object = root->AddChild("Board")->SetLayer(LayerNamed("Board"));
-    object->Add<BoardFit>();
+    if (!editorMode) object->Add<BoardFit>();
     auto* board = object->Add<Board>();
     board->EditorMode = editorMode;
     board->Items = object->AddChild("BoardItems")->Add<Pool>("BoardItems");
