@@ -21,6 +21,9 @@ constexpr float kCharactersPerSecond = 35;
 constexpr float kSecondsBetweenClicks = 0.3f;
 constexpr float kRoomForStore = 175;
 
+// The box lies on the farm: opened during a level, it would take all input unseen.
+bool FarmIsAway() { return Farm::instance && (Farm::instance->IsHandingOver() || !Farm::instance->IsLive()); }
+
 bool StoreIsOpen() { return Farm::instance && Farm::instance->frameStore && Farm::instance->frameStore->Visible; }
 
 }  // namespace
@@ -36,7 +39,7 @@ void formDialog::Show(std::string tag, DialogCharacter speaker, Action onShow, A
 
 Routine formDialog::ShowLine(std::string tag, DialogCharacter speaker, Action onClose) {
   ++linesWaiting_;
-  while (Main::main->IsUiBlocked()) co_await NextFrame();
+  while (Main::main->IsUiBlocked() || FarmIsAway()) co_await NextFrame();
   --linesWaiting_;
   Closing = masksAreForNextLine_ = false;
   Tag = std::move(tag);

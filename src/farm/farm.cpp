@@ -180,7 +180,7 @@ void Farm::ShowBarnSiloFull() {
   DragWaterBucket->Hide();
   DragCollect->Hide();
   formDialog* box = FarmTutorial->formDialog;
-  if (!box->Owner()->ActiveSelf()) box->Show("storagefull", DialogCharacter::Sam);
+  if (!box->IsActive()) box->Show("storagefull", DialogCharacter::Sam);
 }
 
 void Farm::ShowStorage() { FarmStorage->Show(); }

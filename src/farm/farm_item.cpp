@@ -77,13 +77,6 @@ void FarmItem::Select() {
   FarmGrid& grid = TheGrid();
   if (IsDragging() || grid.MovingCamera || QuicandoTickCount > 0) return;
   grid.SelectedFarmItem = this;
-  for (const RayHit& hit : grid.RaycastHits()) {
-    if (FarmAnimal* animal = hit.Object ? hit.Object->GetInParents<FarmAnimal>() : nullptr) {
-      animal->Select();
-      return;
-    }
-  }
-
   ClickEvent();
   if (auto* pen = dynamic_cast<FarmItemAnimalPen*>(FarmItemBase.Get())) pen->SelectedAnimal = nullptr;
   if (FarmItemBase) FarmItemBase->ShowSelectedUI();

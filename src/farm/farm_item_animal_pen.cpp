@@ -41,16 +41,14 @@ bool FarmItemAnimalPen::AddAnimal(bool hungry) {
 }
 
 void FarmItemAnimalPen::SelectAnimal(FarmAnimal* animal) {
+  game::FarmItem* selected = Farm::instance->FarmGrid->SelectedFarmItem;
+  // Deselecting another pen gives the zoom back, so it comes first.
+  if (selected && selected != FarmItem) selected->DeSelect(true);
   FrameWithCamera();
   if (SelectedAnimal == animal) return;
-  if (game::FarmItem* selected = Farm::instance->FarmGrid->SelectedFarmItem; selected != FarmItem) {
-    if (selected) selected->DeSelect(true);
-    FarmItem->Select();
-    // Deselecting another pen has given the zoom back.
-    FrameWithCamera();
-  }
   AnimalProgress->labelTitle->Set(StoreItemProduces->LocalizedItemSpriteName());
   SetSelectedAnimal(animal);
+  FarmItem->SetStatus(FarmStatus::Selected);
   ShowSelectedAnimalUI();
 }
 

@@ -115,6 +115,8 @@ SpriteRenderer* FarmItemDragWaterBucket::Sign() const {
 
 Routine FarmItemDragWaterBucket::AnimateCrop3Steps() {
   const float halfTime = static_cast<float>(FarmItem->StoreItem->Time - 1) / 2;
+  // One that is loaded ripe ends at once, when the story must not yet judge a farm whose other plots are missing.
+  const bool loadedRipe = Status() >= FarmItemStatus::Status3;
   SetPicture(FarmItem->Plant, false);
   co_await BeginGrowth();
   if (Enter(FarmItemStatus::Watering, FarmItemStatus::Status1, halfTime)) {
@@ -132,7 +134,7 @@ Routine FarmItemDragWaterBucket::AnimateCrop3Steps() {
     co_await WaitUntilNotSkip(kFadeSeconds);
   }
   Ripen(FarmItem->Plant3);
-  if (!skip_) Farm::instance->FarmTutorial->CheckTutorials();
+  if (!skip_ && !loadedRipe) Farm::instance->FarmTutorial->CheckTutorials();
 }
 
 Routine FarmItemDragWaterBucket::AnimateTree() {

@@ -89,7 +89,8 @@ void FarmItem::EndDrag() {
   if (!StoreItem || !IsDragging()) return;
   Farm::instance->FarmGrid->DraggingFarmItem = nullptr;
   BuyOnEndDrag = false;
-  if (IsOnValidPosition()) {
+  // The coins may have been spent while it was being carried.
+  if (IsOnValidPosition() && (paid_ || PlayerData().Gold >= StoreItem->Price)) {
     PlaceAt(GridSnap->GridIntPos.AsVector3(), Flipped);
     if (!paid_) Pay();
   } else if (paid_) {

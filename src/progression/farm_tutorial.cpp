@@ -41,6 +41,8 @@ bool FarmTutorial::AlreadyShowed(std::string_view tag) {
 void FarmTutorial::OnEnable() {
   checkPending_ = false;
   CheckAgainIn(0.1f);
+  // No check tries the level-up's lines, and a level or a restart may have come between the level-up and its line.
+  if (AlreadyShowed("dialog7")) CheckLevelUpTutorial();
 }
 
 void FarmTutorial::CheckTutorials() {

@@ -238,7 +238,10 @@ void FarmTutorial::CheckOrderSelectedTutorial() { Try(kOrderSelected); }
 
 bool FarmTutorial::CheckStoreTutorial() { return Try(kStoreOpened); }
 
-void FarmTutorial::CheckEggsWillBeReadySoonDialog() { Try(kAnimalFed); }
+// The second's grace lets the same sweep feed the rest of the pen.
+void FarmTutorial::CheckEggsWillBeReadySoonDialog() {
+  tween::After(1, {this, [] { Try(kAnimalFed); }});
+}
 
 void FarmTutorial::CheckProductionCompletedChickenTutorial() { Try(kProductReady); }
 
@@ -250,17 +253,17 @@ void FarmTutorial::CheckWindMillTutorials() {
 void FarmTutorial::CheckLevelUpTutorial() { StartRoutine(TellLevelUpLine()); }
 
 Routine FarmTutorial::TellLevelUpLine() {
-  while (Dialogs::IsThereAnyVisible() || IsLineActive()) co_await NextFrame{};
+  co_await NextFrame{};
+  while (IsFarmBusy()) co_await NextFrame{};
   Try(kLevelUpClosed);
 }
 
 void FarmTutorial::OnUpdate() { Try(kEveryFrame); }
 
-// Arrows are not saved, and no check tries the level-up's lines: a game that was left early gets its lead back here.
+// Arrows are not saved: a game that was left early gets its lead back here.
 void FarmTutorial::OnStart() {
   if (AlreadyShowed("dialog3") && !AlreadyShowed("dialog4")) ArrowBook->Show(1);
   if (AlreadyShowed("dialog6") && !OrderCompleted(1)) ArrowOrders->Show(1);
-  if (AlreadyShowed("dialog7")) CheckLevelUpTutorial();
 }
 
 }  // namespace game

@@ -92,6 +92,15 @@ TEST_F(Placing, AnotherIsPaidAndSavedOnlyOnceItStands) {
   EXPECT_FALSE(Farm::instance->MovingItem);
 }
 
+TEST_F(Placing, AnotherIsNotBoughtWithCoinsThatWereSpentMeanwhile) {
+  Enter({Saved("bench", 78, 90)});
+  Choose(Item("bench"), "btBuyAnother");
+  PlayerData().Gold = 1;
+  PutDown(86, 84);
+  EXPECT_EQ(SavedItems(), Written({Saved("bench", 78, 90)}));
+  EXPECT_EQ(PlayerData().Gold, 1);
+}
+
 TEST_F(Placing, RemovingRefundsAFifthButTheLastPlotOfAKindStays) {
   Enter({Saved("corn", 78, 92), Saved("corn", 86, 92)});
   const int occupied = OccupiedCells();

@@ -1,11 +1,15 @@
 #include "core/dialogs.h"
+#include "economy/drag_food.h"
 #include "economy/drag_water_bucket.h"
 #include "farm/camera_zoom.h"
 #include "farm/farm_animal.h"
 #include "farm/farm_item_animal_pen.h"
 #include "farm/farm_item_bee_hive.h"
+#include "farm/farm_speed_up.h"
 #include "farm/laid_out_farm.h"
 #include "farm/store_item.h"
+#include "level/level_ui.h"
+#include "platform/input/input.h"
 #include "player/farm_work.h"
 
 namespace game {
@@ -119,10 +123,12 @@ TEST_F(Producers, ARemovedAnimalIsRefundedAndItsSuccessorArrivesHungry) {
   ASSERT_TRUE(Tend(session, Animals("pig_pen")[0]));
   session.Wait(1.5f);
   TapAnimal(session, Animals("pig_pen")[0]);
+  EXPECT_TRUE(Item("pig_pen")->IsSelected());
   session.Tap("Progress/btRemove");
   session.Tap("btYes");
   session.Wait(1);
   ASSERT_EQ(pen->TotalAnimals(), 2);
+  EXPECT_FALSE(pen->SelectedAnimal);
   EXPECT_EQ(PlayerData().Gold, kGold + pen->StoreItemAnimal->Refund());
   EXPECT_TRUE(pen->AddAnimal(true));
   EXPECT_FALSE(pen->AddAnimal(true));
@@ -152,6 +158,63 @@ TEST_F(Producers, AHiveTakesOneBeeFeedAndGivesItsHoneyOnce) {
   ASSERT_TRUE(Tend(session, {Item("bee_hive")}));
   session.Wait(8);
   EXPECT_EQ(Stock("item_honey"), 2 * Main::main->StoreItems->GetStoreItem("item_honey")->Produces);
+}
+
+TEST_F(Producers, AnAnimalsSpeedUpIsChargedOnlyWhileItProduces) {
+  Enter({Pen("cow_pen", 2, 0)});
+  Stock("cow_feed") = 2;
+  PlayerData().Diamonds = 5;
+  const auto cows = Animals("cow_pen");
+  ASSERT_TRUE(Tend(session, cows[0]));
+  for (FarmAnimal* cow : cows) {
+    session.Wait(1.5f);
+    TapAnimal(session, cow);
+    session.Tap("Progress/btSpeedUp");
+    session.Wait(1);
+    if (cow == cows[1]) cow->Production.WillComplete = GameTime();
+    session.Wait(0.1f);
+    Farm::instance->FarmSpeedUp->ConfirmSpeedUp();
+    session.Wait(1);
+    EXPECT_TRUE(cow->ProductionCompleted);
+    EXPECT_EQ(PlayerData().Diamonds, 4);
+  }
+}
+
+TEST_F(Producers, HoneyThatFinishesDuringALevelLeavesTheFarmWhole) {
+  Enter({Saved("bee_hive", 78, 92), Saved("tomato", 86, 92)});
+  auto* hive = Item("bee_hive")->Owner()->Get<FarmItemBeeHive>();
+  Stock("bee_feed") = 1;
+  hive->StartHoneyProduction();
+  const std::string before = SavedItems();
+
+  PlayerData().FarmSave.Water = 7;
+  farm_hand::TapBuilding(session, "WaterWell");
+  session.Await("the level", [] { return !Farm::instance->IsLive(); });
+  hive->Production.WillComplete = GameTime();
+  session.Wait(1);
+  EXPECT_TRUE(hive->ProductionCompleted);
+  EXPECT_EQ(SavedItems(), before);
+
+  Farm::instance->LevelInterface->BackToFarm();
+  session.Wait(3);
+  EXPECT_EQ(SavedItems(), before);
+}
+
+TEST_F(Producers, OtherFeedStartsNoHoneyAndTheFoodToolLeavesWithItsScene) {
+  Enter({Pen("cow_pen", 1, 0), Saved("bee_hive", 78, 84)});
+  Stock("cow_feed") = Stock("bee_feed") = 2;
+  TapAnimal(session, Animals("cow_pen")[0]);
+  session.MoveTo(session.PointOf(Farm::instance->DragFood->Owner()));
+  session.Press();
+  session.Glide(farm_hand::VisiblePointOf(Item("bee_hive")));
+  session.Wait(0.1f);
+  session.Glide(input::MousePosition() + Vec2(2, 0));
+  ASSERT_EQ(Farm::instance->MouseOverFarmItem(), Item("bee_hive"));
+  EXPECT_EQ(Stock("bee_feed"), 2);
+
+  ASSERT_FALSE(DragToFarmItem::DragToFarmItemActive.empty());
+  session.GoTo("mainmenu");
+  EXPECT_TRUE(DragToFarmItem::DragToFarmItemActive.empty());
 }
 
 }  // namespace

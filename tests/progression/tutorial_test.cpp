@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "level/level_ui.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "progression/farm_orders.h"
 #include "progression/farm_ui.h"
 #include "progression/order_board.h"
 #include "story_session.h"
@@ -61,6 +63,30 @@ TEST(Tutorial, GoesOnWhenTomatoPlotsWereRemoved) {
     });
     EXPECT_EQ(session.AwaitLine(), "dialog6") << left;
   }
+}
+
+TEST(Tutorial, ARipePlotThatIsLoadedBeforeADryOneDoesNotForbidItsWatering) {
+  StorySession session(4,
+                       [](PlayerSaveData& data) { data.FarmSave.FarmItems[0].FarmItemStatus = FarmItemStatus::Ready; });
+  EXPECT_TRUE(session.StaysQuiet());
+}
+
+TEST(Tutorial, LinesThatALevelOvertakesAreToldAfterIt) {
+  StorySession session(12);
+  session.Wait(1);
+  // As while the orders dialog closes.
+  Main::main->SetBlockedUITickCount(0.5f);
+  PlayerData().XPLevel = 3;
+  FarmTutorial::instance->CheckLevelUpTutorial();
+  FarmTutorial::instance->CheckProductionCompletedChickenTutorial();
+  FarmOrders::StartOrder(2, true);
+  session.Wait(3);
+  EXPECT_FALSE(FarmTutorial::instance->formDialog->Owner()->ActiveSelf());
+
+  Farm::instance->LevelInterface->BackToFarm();
+  EXPECT_EQ(session.ReadLine(), "dialog19");
+  session.Tap("farmTutorialCollectFeedAnimal/btOk");
+  EXPECT_EQ(session.ReadLine(), "dialog13");
 }
 
 TEST(Tutorial, AHoleFindsAThingOfTheFarmAtEveryWindowShape) {
