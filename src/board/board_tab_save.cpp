@@ -41,15 +41,24 @@ void RestoreOverlay(const BoardTabSave& entry, BoardTab& cell) {
 }  // namespace
 
 BoardTabSave::BoardTabSave(const BoardTab& cell)
-    : Coluna(cell.Coluna), EmptyAtStart(cell.Emptyatstart), Linha(cell.Linha), NoSpawn(cell.NoSpawn),
-      TokenSpecial(cell.GoldTile), Locked(cell.Locked), Grass(cell.Grass), BlockWater(cell.BlockWater),
-      PortalIN(cell.PortalIN), PortalOUT(cell.PortalOUT) {
+    : Coluna(cell.Coluna),
+      EmptyAtStart(cell.Emptyatstart),
+      Linha(cell.Linha),
+      NoSpawn(cell.NoSpawn),
+      TokenSpecial(cell.GoldTile),
+      Locked(cell.Locked),
+      Grass(cell.Grass),
+      BlockWater(cell.BlockWater),
+      PortalIN(cell.PortalIN),
+      PortalOUT(cell.PortalOUT) {
   const game::Token* token = cell.Token;
   if (!token) return;
   TipoToken = cell.Kind();
   Token = NameOn(TipoToken == game::TipoToken::AnimalItem ? token->ItemSprite : token->tokenSprite);
+  // All four keys, and all four locks, are stored under one name.
+  if (IsKey(TipoToken) || IsLock(TipoToken)) Token = token->tokenname;
   PresoPattern = token->PresoPattern();
-  if (PresoPattern != TabObstacle::None) Obstacle = NameOn(token->Obstacle);
+  if (PresoPattern == TabObstacle::Chain || PresoPattern == TabObstacle::Ice) Obstacle = NameOn(token->Obstacle);
   TokenFixo = token->TokenFixo;
 }
 
