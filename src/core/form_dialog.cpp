@@ -20,6 +20,9 @@ namespace {
 constexpr float kCharactersPerSecond = 35;
 constexpr float kSecondsBetweenClicks = 0.3f;
 constexpr float kRoomForStore = 175;
+// On a screen narrower than this the speaker stands before the open store, and ducks below its second entry.
+constexpr float kWideScreen = 1300;
+constexpr float kDuckedScale = 0.64f;
 
 // The box lies on the farm: opened during a level, it would take all input unseen.
 bool FarmIsAway() { return Farm::instance && (Farm::instance->IsHandingOver() || !Farm::instance->IsLive()); }
@@ -122,6 +125,8 @@ void formDialog::OnUpdate() {
   if (input::MousePressed() && !Main::main->IsUiBlocked()) CloseDialog();
   lastCloseAttemptTickCount_ += DeltaTime();
   BackGround->SetAnchoredPosition({StoreIsOpen() ? kRoomForStore : 0, 0});
+  const bool ducked = StoreIsOpen() && CanvasSize().x < kWideScreen;
+  for (Object* speaker : CharList) speaker->Children().front()->SetScale(ducked ? kDuckedScale : 1);
 }
 
 void formDialog::OnDisable() {

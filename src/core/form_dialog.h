@@ -15,7 +15,7 @@ class formDialog : public Component {
  public:
   Ref<Text> labelText;
   Ref<Text> labelClickToContinue;
-  // The portraits, by speaker. Each has a canvas group.
+  // The portraits, by speaker. Each has a canvas group, and the figure as its first child.
   std::vector<Ref<Object>> CharList;
   // The two highlight frames, each of which is a hole in the backdrop while it is on.
   Ref<Object> Mask;

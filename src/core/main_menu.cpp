@@ -20,6 +20,12 @@
 #include "services/play_fab_utils.h"
 
 namespace game {
+namespace {
+
+// The name in the record of a game that was begun on this device. It is no name to greet anyone by.
+constexpr char kLocalPlayer[] = "Local";
+
+}  // namespace
 
 void MainMenu::OnCreate() {
   Main& main = *Main::main;
@@ -49,7 +55,7 @@ void MainMenu::OnStart() {
 
 void MainMenu::OnUpdate() {
   const std::string& name = Main::main->player().Name;
-  edWelcome->Set(Format(Translate("welcome"), name.empty() ? Translate("player") : name));
+  edWelcome->Set(Format(Translate("welcome"), name.empty() || name == kLocalPlayer ? Translate("player") : name));
   UpdateLoginButton();
   CheckCloudOnce();
 }
@@ -94,7 +100,7 @@ void MainMenu::MoreGames() { Main::main->OpenWebSite(); }
 
 void MainMenu::ResetSaveGame() {
   Main::main->CloudSaveManager->ForgetAccount();
-  Main::main->player() = Player("Local");
+  Main::main->player() = Player(kLocalPlayer);
 }
 
 void MainMenu::LoginFacebook() {

@@ -64,7 +64,7 @@ void StoreButton::UpdateStatus() {
   PadLock->Owner()->SetActive(locked);
   LabelUnlock->Owner()->SetActive(locked);
   LabelPrice->Owner()->Parent()->SetActive(!locked);
-  LabelQtde->Owner()->SetActive(!locked);
+  LabelQtde->Owner()->Parent()->SetActive(!locked);
   for (Image* image : Picture()->GetAllInChildren<Image>()) image->Color = Rgb(0xffffff, locked ? 0.5f : 1.0f);
   TouchSelectable->SetEnabled(!locked);
 }

@@ -12,6 +12,8 @@
 namespace game {
 namespace {
 
+// The yard fills a screen of this shape at the start zoom. A narrower one starts farther out, to show all of it.
+constexpr float kYardAspect = 1.7f;
 constexpr float kObjectZoom = 422;
 constexpr float kZoomSeconds = 0.5f;
 constexpr float kZoomStep = 18;
@@ -39,7 +41,8 @@ void CameraZoom::OnDisable() {
 void CameraZoom::OnCreate() {
   CameraIso = Owner()->Get<Camera>();
   const bool resume = Main::main->isCheatEnabled() && PlayerData().CameraPosition != Vec3(0);
-  zoomDistance = resume ? PlayerData().CameraZoom : kStartZoom;
+  const float narrowness = std::max(1.0f, kYardAspect * ScreenSize().y / ScreenSize().x);
+  zoomDistance = resume ? PlayerData().CameraZoom : kStartZoom * narrowness;
   Owner()->SetLocalPosition(resume ? PlayerData().CameraPosition : kStartPosition);
   ZoomStep();
 }

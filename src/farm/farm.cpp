@@ -133,6 +133,7 @@ bool Farm::UIVisible() const { return frameStore->Visible; }
 void Farm::MoreWater(Object* waterWell) {
   tween::Complete(waterWell);
   tween::Scale(waterWell, {1, 0.8f, 1}, 0.25f).SetEase(Ease::InOutBack).SetLoops(2, Loop::Yoyo);
+  PlaySound("sfx_splash");
   if (handingOver_) return;
 
   PlayerSaveData& data = PlayerData();

@@ -21,6 +21,7 @@ void FarmAnimal::Feed(Vec3 position) {
   PlayerData().FarmQuests.FeedAnimal(pen.StoreItemAnimal->Name);
   Pool* pool = Pool::Named("Farm");
   pool->DespawnAfter(pool->Spawn("FoodParticle", {.Position = position + Vec3(0, 100, 0)}), 5);
+  PlaySound("sfx_feed");
   PlaySound(pen.AnimalSfx);
 
   ProductionCompleted = false;

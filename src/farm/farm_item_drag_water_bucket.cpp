@@ -194,6 +194,7 @@ void FarmItemDragWaterBucket::Ripen(SpriteRenderer* ripe) {
   UsingWater = false;
   DoingSkipableOperation = false;
   Ready->Play();
+  PlaySound("sfx_ready", 0.5f);
 }
 
 }  // namespace game

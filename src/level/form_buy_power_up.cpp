@@ -18,8 +18,8 @@ void formBuyPowerUp::Show(game::LevelPowerUp* powerUp) {
     Packs[index].PowerUp->Sprite = powerUp->Sprite;
     Packs[index].labelPrice->Set(std::to_string(prices[index]));
   }
-  const std::string& picture = powerUp->Sprite->Name;
-  const std::string kind = picture.substr(picture.find('_') + 1);
+  constexpr const char* kKinds[] = {"shovel", "whirlwind", "lightning"};
+  const std::string kind = kKinds[static_cast<int>(powerUp->PowerUp)];
   labelTitle->SetTerm("name_" + kind);
   labelDescription->SetTerm("tutorial_" + kind);
   Dialogs::ShowDialog(Owner());

@@ -6,6 +6,7 @@
 #include "level/level_tutorial.h"
 #include "level/level_ui.h"
 #include "platform/text/text.h"
+#include "platform/ui/image.h"
 
 namespace game {
 namespace {
@@ -24,8 +25,14 @@ void formHelp::Show(std::vector<std::string> tags, float x, float y, Action onCo
   onCompleted_ = std::move(onCompleted);
   Bubble->SetAnchoredPosition({x, y});
   TapHint->SetActive(!NeedYesNoAnswer);
+  Piece->Owner()->Parent()->SetActive(false);
   ShowNextPage();
   Dialogs::ShowDialog(Owner());
+}
+
+void formHelp::ShowPiece(std::string_view sprite) {
+  Piece->Sprite = Main::main->GetSpriteFromAllAtlas(sprite);
+  Piece->Owner()->Parent()->SetActive(true);
 }
 
 void formHelp::ShowNextPage() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/prelude.h"
@@ -17,12 +18,15 @@ class formHelp : public Component {
   Ref<Object> btYesNo;
   Ref<Object> TapHint;
   Ref<Text> labelHelp;
+  // The piece that the help is about. Its parent is off unless ShowPiece follows Show.
+  Ref<Image> Piece;
   // The terms of the pages still to come.
   std::vector<std::string> Tags;
   float VisibleTickCount = 0;
   bool NeedYesNoAnswer = false;
 
   void Show(std::vector<std::string> tags, float x, float y, Action onCompleted);
+  void ShowPiece(std::string_view sprite);
   // Turns the page, or closes after the last.
   void CloseHelp();
   void DisableTutorial();

@@ -146,6 +146,7 @@ void formLevelCompleted::CheckObjective(int& objectiveIndex, float& delay, const
 void formLevelCompleted::ShowIcon(int& objectiveIndex, float& delay, std::string_view picture, int total) {
   if (total <= 0 || objectiveIndex >= std::ssize(Objectives)) return;
   Objectives[objectiveIndex++]->Show(Main::main->GetSpriteFromAllAtlas(picture), delay, total);
+  PlaySound("sfx_star", 1, 1, delay);
   delay += 0.3f / Turbo;
 }
 

@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "board/board_tab.h"
 #include "core/main.h"
+#include "level/form_help.h"
 #include "level/level_goal.h"
 #include "level/level_goals.h"
 #include "level/level_ui.h"
@@ -131,17 +132,22 @@ bool LevelTutorial::ShowPieceHelp() {
     ShowArrowHelp(RightOf(limit), kLeft);
     return true;
   }
-  const auto due = [this](bool present, const char* tag) { return present && Explain(tag, OverBoard()); };
-  if (due(order >= 3 && order <= 7, "help_goldencoin") || due(info.TotalEarth > 0, "help_earth") ||
-      due(order == 7, "help_item") || due(board.Keys[0] != nullptr, "help_keylock") ||
-      due(info.TotalChain > 0, "help_chain")) {
+  // The bubble keeps to the foot of the screen, clear of most of the board, and shows the piece itself.
+  const auto due = [this](bool present, const char* tag, const char* piece) {
+    if (!present || !Explain(tag, OverBoard(-272))) return false;
+    formHelp->ShowPiece(piece);
+    return true;
+  };
+  if (due(order >= 3 && order <= 7, "help_goldencoin", "bonus_goldencoin") ||
+      due(info.TotalEarth > 0, "help_earth", "earth_01") || due(order == 7, "help_item", "item_egg") ||
+      due(board.Keys[0] != nullptr, "help_keylock", "key") || due(info.TotalChain > 0, "help_chain", "chain")) {
     return true;
   }
-  if (due(info.TotalPortalIn > 0, "help_portal")) {
+  if (info.TotalPortalIn > 0 && Explain("help_portal", OverBoard())) {
     RaisePortals();
     return true;
   }
-  return due(info.TotalRock > 0, "help_stone") || due(info.TotalIce > 0, "help_ice");
+  return due(info.TotalRock > 0, "help_stone", "rock_01") || due(info.TotalIce > 0, "help_ice", "ice_01");
 }
 
 void LevelTutorial::RaisePortals() {

@@ -15,6 +15,11 @@ FarmQuest* BookPage::Side::Quest() const {
   return Page >= 1 && Page <= std::ssize(quests) ? &quests[Page - 1] : nullptr;
 }
 
+void BookPage::SetRightPage(int page, const FarmQuest& quest) {
+  Vignette->SetActive(false);
+  Fill(Right, page, quest);
+}
+
 bool BookPage::HasOpenQuest() const {
   const auto isOpen = [](const FarmQuest* quest) { return quest && !quest->Completed; };
   return isOpen(Left.Quest()) || isOpen(Right.Quest());

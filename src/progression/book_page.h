@@ -30,9 +30,11 @@ class BookPage : public Component {
   };
   Side Left;
   Side Right;
+  // Adorns the right side while that is blank.
+  Ref<Object> Vignette;
 
   void SetLeftPage(int page, const FarmQuest& quest) { Fill(Left, page, quest); }
-  void SetRightPage(int page, const FarmQuest& quest) { Fill(Right, page, quest); }
+  void SetRightPage(int page, const FarmQuest& quest);
   void ClaimLeft() { Claim(Left); }
   void ClaimRight() { Claim(Right); }
   bool HasOpenQuest() const;

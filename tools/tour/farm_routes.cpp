@@ -82,7 +82,7 @@ void Farms(Walk& walk) {
     Vec2 Cell;
     float Zoom;
   } views[] = {
-      {"from-afar", {92, 92}, 1100}, {"fields", {72, 56}, 600},  {"pens", {132, 84}, 600},
+      {"from-afar", {92, 88}, 1000}, {"fields", {72, 56}, 600},  {"pens", {132, 84}, 600},
       {"orchard", {96, 130}, 600},   {"garden", {42, 104}, 600}, {"park", {140, 122}, 600},
   };
   for (const auto& [name, cell, zoom] : views) {
@@ -97,9 +97,12 @@ void Chores(Walk& walk) {
   Select(walk, "tomato", 0, "ripe-plot");
   Tend(walk, {farm_hand::ItemsNamed("tomato").at(0)});
   walk.Stop("harvest", 0.1f);
-  Tend(walk, {farm_hand::ItemsNamed("apple").at(2)});
-  Select(walk, "apple", 2, "growing-tree");
+  Tend(walk, {farm_hand::ItemsNamed("corn").at(2)});
+  walk.Stop("watering", 0.3f);
+  walk.Wait(2);
+  Select(walk, "corn", 2, "growing-plot");
   walk.Peek("btSpeedUp", "speed-up");
+  Select(walk, "orange", 0, "ripe-tree");
   Select(walk, "bee_hive", 0, "hungry-hive");
   Select(walk, "bee_hive", 1, "full-hive");
   Select(walk, "gazebo", 0, "decoration");
@@ -113,8 +116,8 @@ void Chores(Walk& walk) {
   EnterFarm(walk, kTopLevel);
   const auto cows = farm_hand::ItemsNamed("cow_pen").at(0)->Owner()->GetAllInChildren<FarmAnimal>();
   SelectAnimal(walk, cows.at(0), "hungry-animal");
-  SelectAnimal(walk, cows.at(1), "fed-animal");
-  cows.at(2)->CompleteProduction(false);
+  cows.at(0)->Feed(cows.at(0)->Owner()->Position());
+  SelectAnimal(walk, cows.at(0), "fed-animal");
   SelectAnimal(walk, cows.at(2), "ready-animal");
   farm_hand::Deselect(walk);
   farm_hand::TapBuilding(walk, "WaterWell");
@@ -168,8 +171,11 @@ void BookAndOrders(Walk& walk) {
   Lessons(walk, book, book->TutorialGamePlay, "puzzle-lesson");
   walk.CloseDialog();
 
-  Farm::instance->FarmLevelUp->Show(12);
-  walk.Stop("level-up", 2);
+  for (const int level : {10, 15, 20}) {
+    Farm::instance->FarmLevelUp->Show(level);
+    walk.Stop(fmt::format("level{}", level), 2);
+    walk.CloseDialog();
+  }
 }
 
 }  // namespace game::tour

@@ -31,6 +31,7 @@ void MenuDialogs(Walk& walk) {
   MainMenu::instance->formError->Show("cloudsave", "cloudsucess");
   walk.Stop("notice");
   walk.CloseDialog();
+  Main::main->SaveNow();
   Main::main->CloudSaveManager->formCloudSave->Show(PlayerData());
   walk.Stop("cloud");
   walk.Tap("btUseLocal");
@@ -54,9 +55,14 @@ void FrontScreens(Walk& walk) {
   walk.Stop("credits", 4);
   walk.GoTo("crosspromotion");
   walk.Stop("promotion", 1.5f);
+  // Only the editions for stores ask.
+  const Publisher edition = std::exchange(Main::main->Config.Publisher, Publisher::WindowsStore);
   walk.GoTo("terms");
   walk.Stop("terms");
-  Dialogs::CloseModals();
+  walk.Tap("btAccept");
+  walk.Await("the menu", [] { return ActiveSceneName() == "mainmenu"; });
+  walk.Peek("btExtras", "extras-in-full");
+  Main::main->Config.Publisher = edition;
   walk.GoTo("intro");
   for (int page = 1; page <= Intro::kPages; ++page) {
     walk.Await("the page's end", [&] { return walk.Find("labelClickToContinue") != nullptr; });

@@ -3,11 +3,17 @@
 
 #include "board/board.h"
 #include "board/board_save_load.h"
+#include "board/level_file.h"
 #include "core/dialogs.h"
 #include "core/main.h"
+#include "farm/farm.h"
 #include "level/form_help.h"
+#include "level/form_level_completed.h"
 #include "level/level_tutorial.h"
 #include "level/level_ui.h"
+#include "platform/base/assets.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "player/board_hand.h"
 #include "tour/routes.h"
 #include "tour/staging.h"
@@ -17,6 +23,10 @@ namespace {
 
 constexpr int kOrders = 100;
 
+void AwaitPlay(Walk& walk) {
+  walk.Await("the start's end", [] { return LevelUI::instance->Playing; });
+}
+
 void Enter(Walk& walk, int level, bool water = false) {
   if (Board::board && Board::board->IsLive()) {
     Dialogs::CloseModals();
@@ -25,7 +35,7 @@ void Enter(Walk& walk, int level, bool water = false) {
     walk.Settle();
   }
   board_hand::StartLevel(walk, level, water);
-  walk.Await("the start's end", [] { return LevelUI::instance->Playing; });
+  AwaitPlay(walk);
 }
 
 // The first order whose header passes the test.
@@ -35,6 +45,15 @@ int FirstOrder(const std::function<bool(const BoardInfo&)>& test) {
     if (file.Load(order, false, true) && test(file.Info)) return order;
   }
   throw Stuck("no order is of that kind");
+}
+
+int FirstOrderWithKey() {
+  for (int order = 1; order <= kOrders; ++order) {
+    LevelFile level;
+    if (level.Read(ReadAsset(fmt::format("levels/{:03}.txt", order)).value_or(""))) continue;
+    if (std::ranges::any_of(level.BoardTabs, IsKey, &BoardTabSave::TipoToken)) return order;
+  }
+  throw Stuck("no order has a key");
 }
 
 // Stops at every help that the level has to give.
@@ -62,6 +81,7 @@ void LevelHelp(Walk& walk) {
   for (const auto total : {&BoardInfo::TotalEarth, &BoardInfo::TotalChain, &BoardInfo::TotalPortalIn,
                            &BoardInfo::TotalRock, &BoardInfo::TotalIce})
     orders.insert(FirstOrder([total](const BoardInfo& info) { return info.*total > 0; }));
+  orders.insert(FirstOrderWithKey());
   for (const int order : orders) {
     Enter(walk, order);
     // The limit is explained after a few moves.
@@ -76,9 +96,12 @@ void LevelHelp(Walk& walk) {
 
 void LevelDialogs(Walk& walk) {
   StageVeteran(walk);
-  board_hand::StartLevel(walk, 30);
-  walk.Stop("start", 0);
-  walk.Await("the start's end", [] { return LevelUI::instance->Playing; });
+  walk.GoTo("farm");
+  BoardSaveLoad::Instance().Load(30, false, true);
+  Farm::instance->PlayLevel(BoardSaveLoad::Instance());
+  walk.Await("the title", [] { return LevelUI::instance && LevelUI::instance->LevelStartCanvasGroup->IsLive(); });
+  walk.Stop("title", 1.2f);
+  AwaitPlay(walk);
   walk.Peek("btLevelMenu", "pause");
   walk.Peek("btLevelBook", "book");
   walk.Peek("btBuyLightning", "buy-power-up");
@@ -94,9 +117,9 @@ void LevelDialogs(Walk& walk) {
   Enter(walk, 3);
   Board::board->Objectives->EarthGoldNugget.QtdeCompleted = Board::board->Objectives->EarthGoldNugget.Qtde;
   for (BoardObjective& goal : Board::board->Objectives->Orders) goal.CompleteOrder();
-  walk.Stop("won", 1.5f);
-  walk.Await("the results", Dialogs::IsThereAnyVisible, 90);
-  walk.Stop("results", 4);
+  walk.Await("the results", [] { return LevelUI::instance->formLevelCompleted->btContinue->IsLive(); }, 90);
+  walk.Await("the last count", [] { return LevelUI::instance->formLevelCompleted->btContinue->Interactable; });
+  walk.Stop("results", 2);
 }
 
 void Backgrounds(Walk& walk) {
@@ -105,7 +128,7 @@ void Backgrounds(Walk& walk) {
     Enter(walk, FirstOrder([background](const BoardInfo& info) {
             return info.Background == background && info.Level > 6 * background;
           }));
-    walk.Stop(fmt::format("background{}", background));
+    walk.Stop(fmt::format("background{}", background), 1.5f);
   }
   Enter(walk, 7, /*water=*/true);
   walk.Stop("water");

@@ -24,25 +24,24 @@ struct Row {
 
 // clang-format off
 constexpr Row kFarmPlan[] = {
-    {"tomato", {70, 92}, 3},        {"corn", {62, 83}, 3},          {"carrot", {62, 74}, 2},
-    {"eggplant", {62, 65}, 2},      {"onion", {62, 56}, 2},         {"strawberry", {80, 56}, 2},
-    {"garlic", {98, 56}, 2},        {"beet", {62, 47}, 2},          {"pumpkin", {80, 47}, 2},
-    {"blueberry", {98, 47}, 2},     {"grape", {62, 38}, 2},         {"chamomile", {44, 65}, 2},
-    {"violet", {44, 56}, 2},        {"sunflower", {44, 47}, 2},     {"chrysanthemum", {44, 38}, 2},
-    {"orange", {96, 110}, 2},       {"apple", {96, 120}, 3},        {"cherry", {96, 130}, 3},
-    {"banana", {70, 130}, 3},       {"fig", {44, 130}, 3},          {"lemon", {96, 140}, 3},
-    {"coconut", {70, 140}, 3},      {"chicken_coop", {106, 86}},    {"cow_pen", {128, 86}},
-    {"pig_pen", {128, 71}},         {"sheep_pen", {128, 56}},       {"duck_lake", {128, 108}},
-    {"bee_hive", {34, 56}, 3, {0, 8}},
-    {"mr_scarecrow", {88, 86}},     {"ms_scarecrow", {79, 67}},     {"bench", {72, 107}},
-    {"hay_bale", {114, 108}},       {"flower", {52, 106}, 3, {2, 0}}, {"light_post", {118, 106}},
-    {"rocking_chair", {50, 110}},   {"bicycle_planter", {46, 107}}, {"swing_bench", {40, 108}},
-    {"dog_house", {48, 116}},       {"tree_swing", {36, 118}},      {"wheelbarrow_planter", {96, 66}},
-    {"bridge", {34, 84}},           {"wishing_well", {82, 38}},     {"cat_house", {42, 116}},
-    {"treehouse", {24, 110}},       {"gazebo", {128, 126}},         {"waterfall", {142, 126}},
-    {"fountain", {144, 108}},       {"garden", {144, 88}},          {"hedge", {24, 97}, 5, {4, 0}},
-    {"wooden_fence", {128, 52}, 4, {4, 0}},                         {"wooden_path", {95, 78}, 3, {0, 4}},
-    {"stone_path", {116, 46}, 5, {0, 4}},                           {"golden_path", {140, 106}, 4, {0, 4}},
+    {"tomato", {70, 92}, 3},               {"corn", {70, 83}, 3},                 {"carrot", {66, 74}, 2},
+    {"eggplant", {66, 65}, 2},             {"onion", {66, 56}, 2},                {"strawberry", {85, 60}, 3},
+    {"garlic", {85, 51}, 3},               {"beet", {66, 47}, 2},                 {"pumpkin", {85, 42}, 3},
+    {"blueberry", {85, 34}, 2},            {"grape", {68, 38}, 2},                {"chamomile", {47, 65}, 2},
+    {"violet", {47, 56}, 2},               {"sunflower", {47, 47}, 2},            {"chrysanthemum", {47, 38}, 2},
+    {"orange", {104, 122}, 2},             {"apple", {94, 132}, 3},               {"cherry", {110, 146}, 3},
+    {"banana", {64, 132}, 3},              {"fig", {38, 128}, 2},                 {"lemon", {76, 146}, 3},
+    {"coconut", {46, 144}, 3},             {"chicken_coop", {111, 62}},           {"cow_pen", {128, 76}},
+    {"pig_pen", {126, 58}},                {"sheep_pen", {142, 64}},              {"duck_lake", {142, 84}},
+    {"bee_hive", {34, 56}, 3, {0, 8}},     {"mr_scarecrow", {66, 94}},            {"ms_scarecrow", {82, 70}},
+    {"bench", {96, 107}},                  {"hay_bale", {114, 108}},              {"flower", {54, 99}, 3, {2, 0}},
+    {"light_post", {118, 106}},            {"rocking_chair", {46, 108}},          {"bicycle_planter", {41, 107}},
+    {"swing_bench", {32, 108}},            {"dog_house", {39, 116}},              {"tree_swing", {28, 126}},
+    {"wheelbarrow_planter", {95, 72}},     {"bridge", {30, 84}},                  {"wishing_well", {114, 44}},
+    {"cat_house", {33, 118}},              {"treehouse", {18, 116}},              {"gazebo", {126, 128}},
+    {"waterfall", {144, 128}},             {"fountain", {144, 110}},              {"garden", {126, 115}},
+    {"hedge", {20, 98}, 4, {4, 0}},        {"wooden_fence", {126, 54}, 4, {4, 0}},{"wooden_path", {96, 77}, 3, {0, 4}},
+    {"stone_path", {109, 34}, 5, {0, 4}},  {"golden_path", {139, 107}, 5, {0, 4}},
 };
 // clang-format on
 
@@ -56,8 +55,9 @@ void LayOutFarm(PlayerSaveData& data) {
       const Vec2 cell = row.Cell + row.Step * static_cast<float>(index);
       FarmItemSave item(row.Entry, {cell.x, 0, cell.y}, entry.Water > 0 ? kGrowth[index] : NeedWater, 1, false);
       if (entry.ItemCategory == ItemCategory::Animal) {
-        item.QtdeAnimalsNotProducing = 1;
-        item.QtdeAnimalsProducing = 2;
+        // A product that is ready would set off the lesson about it.
+        item.QtdeAnimalsProducing = entry.Name == "chicken_coop" ? 0 : 1;
+        item.QtdeAnimalsNotProducing = 3 - item.QtdeAnimalsProducing;
         item.HoneyProductionCompleted = index == 1;
       }
       data.FarmSave.FarmItems.push_back(item);

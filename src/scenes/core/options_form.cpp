@@ -48,7 +48,7 @@ void BuildLanguagePanel(interfaceOptions* options, Object* root) {
     kit::Picture(toggle->Owner(), GameUtils::AsFlagSprite(language.Name), {-48, 0}, {58, 42});
     Text* label = toggle->Owner()->GetInChildren<Text>();
     label->Set(language.OwnName);
-    label->Owner()->SetSize({142, 40})->SetAnchoredPosition({61, 0});
+    label->Owner()->SetSize({132, 40})->SetAnchoredPosition({56, 0});
     toggle->Join(group);
     toggle->OnChanged.Add(options, [options, name = language.Name](bool on) {
       if (on) options->ChooseLanguage(name);

@@ -19,7 +19,7 @@ Object* BuildHighlight(Object* root, const char* name, CutOutMask* backdrop) {
 Object* BuildSpeaker(Object* parent, const std::string& who) {
   Object* speaker = parent->AddChild(who, {-350, -384});
   speaker->Add<CanvasGroup>();
-  BuildPortrait(speaker, who, {0, 0}, 0.88f);
+  BuildPortrait(speaker->AddChild("Figure", {100, 0}), who, {-100, 0}, 0.88f);
   Object* plank = kit::Picture(speaker, "plank", {226, 212}, {150, 54})->Owner();
   plank->Get<Image>()->Fitting = Image::Fit::Stretch;
   kit::Caption(plank, "name_" + who, {0, 3}, {120, 36}, 26);

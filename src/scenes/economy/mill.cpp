@@ -38,14 +38,15 @@ void BuildTile(FarmWindmill* mill, Object* panel, std::string_view feed, Vec2 at
 }
 
 void BuildTiles(FarmWindmill* mill, Vec2 at) {
-  Object* panel = kit::Panel(mill->Interface, "panel", at, {296, 480})->Owner();
-  kit::Ribbon(panel, "feedmill", {-8, 230}, 290);
-  kit::Label(panel, "mill_hint", {0, -184}, {230, 48}, 20)->Color = kit::kSoftInk;
-  Button* close = kit::CloseButton(panel, {146, 226});
+  Object* panel = kit::Panel(mill->Interface, "panel", at, {296, 520})->Owner();
+  kit::Ribbon(panel, "feedmill", {-8, 250}, 290);
+  // It leaves room for the bubble over the top row.
+  kit::Label(panel, "mill_hint", {0, 166}, {230, 72}, 22)->Color = kit::kSoftInk;
+  Button* close = kit::CloseButton(panel, {146, 246});
   close->Owner()->Name = "btCloseMill";
   close->OnClick.Add(mill, [mill] { mill->FarmItem->DeSelect(true); });
 
-  const auto placeOf = [](int index) { return Vec2(index % 2 * 118 - 59, 132 - index / 2 * 116); };
+  const auto placeOf = [](int index) { return Vec2(index % 2 * 118 - 59, 62 - index / 2 * 116); };
   for (int index = 0; index < std::ssize(kFeeds); ++index) kit::Panel(panel, "inset", placeOf(index), {112, 110});
   for (int index = 0; const std::string_view feed : kFeeds) BuildTile(mill, panel, feed, placeOf(index++));
 }
@@ -73,15 +74,15 @@ FarmWindmillFeedSlot* BuildSlot(Object* row, int number, Vec2 at) {
 
 void BuildGoodInfo(FarmWindmill* mill) {
   mill->GoodInfo = mill->Interface->AddChild("GoodInfo");
-  Object* bubble = mill->GoodInfo->AddChild("Bubble", {0, -28})->SetSize({250, 116});
+  Object* bubble = mill->GoodInfo->AddChild("Bubble", {0, -44})->SetSize({236, 96});
   bubble->Add<Image>("bubble");
-  kit::Picture(bubble, "bubble_tail", {0, -62});
+  kit::Picture(bubble, "bubble_tail", {0, -52});
   mill->frameInfo = bubble->AddChild("frameInfo");
-  mill->FeedTitle = kit::Label(mill->frameInfo, "", {0, 24}, {214, 36}, 26);
-  kit::Picture(mill->frameInfo, "icon_clock", {-44, -16}, {38, 38});
-  mill->FeedTime = kit::Label(mill->frameInfo, "", {22, -16}, {90, 34}, 26);
+  mill->FeedTitle = kit::Label(mill->frameInfo, "", {0, 20}, {206, 34}, 24);
+  kit::Picture(mill->frameInfo, "icon_clock", {-44, -14}, {34, 34});
+  mill->FeedTime = kit::Label(mill->frameInfo, "", {22, -14}, {90, 32}, 24);
   mill->frameLocked = bubble->AddChild("frameLocked");
-  mill->labelUnlockAt = kit::Label(mill->frameLocked, "", {0, 3}, {214, 84}, 24);
+  mill->labelUnlockAt = kit::Label(mill->frameLocked, "", {0, 3}, {206, 70}, 22);
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ FarmWindmill* BuildMill(Farm* farm, Object* item, Object* billboard) {
     const int number = static_cast<int>(index) + 1;
     mill->Slots[index] = BuildSlot(mill->Interface, number, {146 * number - 325, -326});
   }
-  BuildTiles(mill, {-270, 30});
+  BuildTiles(mill, {-270, 22});
   BuildGoodInfo(mill);
   return mill;
 }

@@ -41,16 +41,17 @@ void BuildEntry(Object* list, const StoreItem& item) {
   entry->StoreItem = &item;
   entry->LabelItemName = kit::Label(card, "", {70, 32}, {216, 46}, 24);
 
-  const kit::CounterParts price = kit::Counter(card, "Price", "coin", {36, -22}, 124);
+  const kit::CounterParts price = kit::Counter(card, "Price", "coin", {22, -22}, 120);
   price.Icon->Owner()->SetSize({46, 46});
   price.Amount->FontSize = 23;
   entry->LabelPrice = price.Amount;
   entry->CanvasPrice = price.Root->Add<CanvasGroup>();
-  Text* moreCoins = kit::Label(card, "store_morecoins", {30, -22}, {140, 54}, 19);
+  Text* moreCoins = kit::Label(card, "store_morecoins", {20, -22}, {130, 54}, 19);
   moreCoins->Color = kit::kBad;
   entry->CanvasMoreCoins = moreCoins->Owner()->Add<CanvasGroup>();
   entry->CanvasMoreCoins->Alpha = 0;
-  entry->LabelQtde = kit::Caption(card, "", {142, -22}, {76, 40}, 24);
+  Object* count = kit::Panel(card, "counter", {134, -22}, {88, 44})->Owner();
+  entry->LabelQtde = kit::Label(count, "", {0, 0}, {72, 34}, 23);
   entry->LabelQtde->Wrap = false;
 
   entry->LabelUnlock = kit::Label(card, "", {70, -22}, {216, 50}, 19);

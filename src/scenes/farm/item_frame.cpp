@@ -107,7 +107,7 @@ void BuildMenu(const ItemFrame& frame, float depth, float height) {
     button->Owner()->Add<MenuTooltip>();
     return button;
   };
-  add("btMove", "icon_moves", &FarmItemMenu::MoveWithInterface);
+  add("btMove", "icon_move", &FarmItemMenu::MoveWithInterface);
   menu->btFlip = add("btFlip", "icon_flip", &FarmItemMenu::Flip);
   menu->btBuyAnother = add("btBuyAnother", "icon_plus", &FarmItemMenu::BuyAnother);
   menu->btSpeedUp = add("btSpeedUp", "icon_speed_up", &FarmItemMenu::SpeedUp);

@@ -49,6 +49,7 @@ formHelp* BuildHelpBubble(Object* canvas) {
 
   help->Bubble = SamsBubble(dialog->Owner(), {480, 200});
   help->labelHelp = kit::Label(help->Bubble, "", {0, 16}, {424, 128}, 25);
+  help->Piece = kit::Picture(kit::Panel(help->Bubble, "paper", {176, 128}, {100, 100})->Owner(), "", {0, 2}, {72, 72});
   Text* hint = kit::Label(help->Bubble, "help_tap", {0, -68}, {400, 24}, 17);
   hint->Color = kit::kSoftInk;
   help->TapHint = hint->Owner();

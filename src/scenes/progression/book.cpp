@@ -24,12 +24,12 @@ void BuildTaskRow(Object* root) {
   row->Picture = kit::Picture(kit::Panel(root, "inset", {-143, 0}, {64, 64})->Owner(), "", {0, 0}, {52, 52});
   Object* column = root->AddChild("Column", {14, 0})->SetSize({232, 68});
   column->Add<LayoutGroup>(1);
-  row->labelQuest = kit::Label(column, "", {0, 0}, {232, 42}, 19);
+  row->labelQuest = kit::Label(column, "", {0, 0}, {232, 44}, 19);
   row->labelQuest->Align = Text::Horizontal::Left;
   row->FillBar = kit::Bar(column, {0, 0}, {232, 24});
   row->Progress = row->FillBar->Owner()->Parent();
   row->labelProgress = kit::Caption(row->Progress, "", {0, 0}, {200, 24}, 16);
-  row->Completed = kit::Picture(root, "icon_check", {154, 0}, {44, 44});
+  row->Completed = kit::Picture(root, "icon_check", {156, 0}, {38, 38});
 }
 
 BookPage::Side BuildQuestSide(Object* root, bool right) {
@@ -59,6 +59,10 @@ void BuildDoublePage(Object* root) {
   auto* page = root->Add<BookPage>();
   page->Left = BuildQuestSide(root, false);
   page->Right = BuildQuestSide(root, true);
+  page->Vignette = root->AddChild("Vignette", SideCentre(true));
+  kit::Picture(page->Vignette, "farmhouse", {30, 20}, {260, 260});
+  kit::Picture(page->Vignette, "bush_flowering", {-104, -70}, {96, 96});
+  kit::Picture(page->Vignette, "chicken", {104, -104}, {64, 64});
   page->Left.BtClaim->Get<Button>()->OnClick.Add(page, &BookPage::ClaimLeft);
   page->Right.BtClaim->Get<Button>()->OnClick.Add(page, &BookPage::ClaimRight);
 }
