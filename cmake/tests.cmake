@@ -18,6 +18,9 @@ list(FILTER game_test_sources EXCLUDE REGEX "^tests/platform/")
 
 farm_add_tests(platform_tests SOURCES ${platform_test_sources} LIBRARIES platform platform_libraries)
 farm_add_tests(game_tests SOURCES ${game_test_sources} LIBRARIES tooling platform_libraries)
+# The content check reads the sources.
+set_source_files_properties(tests/content/names_test.cpp
+  PROPERTIES COMPILE_DEFINITIONS FARM_SOURCE_FOLDER="${PROJECT_SOURCE_DIR}")
 add_dependencies(platform_tests assets)
 add_dependencies(game_tests assets)
 

@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 constexpr Color kAvailableColor = Rgb(0xfff09a);
-constexpr Color kSoldOutColor = Rgb(0xff0000);
+constexpr Color kSoldOutColor = Rgb(0xff7060);
 }  // namespace
 
 void StoreButton::OnCreate() {

@@ -61,7 +61,8 @@ TEST(LevelFiles, HaveGoalsThatCanBeSeenAndMet) {
     for (const auto& [name, goal] : BoardObjectives::kFixed) {
       EXPECT_TRUE(goal == &BoardObjectives::EarthGoldNugget || !(goals.*goal).Exists()) << name << " has no row";
     }
-    EXPECT_LE(goals.EarthGoldNugget.Qtde, level.Count(EarthGoldNugget));
+    // A big rock hides a nugget too.
+    EXPECT_LE(goals.EarthGoldNugget.Qtde, level.Count(EarthGoldNugget) + level.Count(Bigrock_01));
 
     Names goods;
     for (const BoardObjective& goal : goals.Orders) {
@@ -73,7 +74,7 @@ TEST(LevelFiles, HaveGoalsThatCanBeSeenAndMet) {
       EXPECT_TRUE(goal.spriteId.starts_with("item_") ? goal.Qtde <= 6 : level.HasColour(goal.spriteId));
     }
     for (const BoardAnimalItem& item : level.LevelItems.Items) {
-      EXPECT_TRUE(level.Info.Water && item.Item.starts_with("bucket")) << item.Item;
+      EXPECT_TRUE(level.Info.Water && item.Item == "tk_bucket") << item.Item;
     }
     const auto rows = goals.Orders.size() + level.LevelItems.Items.size() + (goals.EarthGoldNugget.Exists() ? 1 : 0);
     EXPECT_LE(rows, 4u);

@@ -69,7 +69,6 @@ class Mix : public testing::Test {
     EXPECT_LT(meter.Peak, 0.95f);
     EXPECT_GT(meter.Loudness(), -36);
     EXPECT_LT(meter.Loudness(), -14);
-    std::printf("MIX %f %f\n", meter.Peak, meter.Loudness());
   }
 
   std::shared_ptr<RecordedAudio> mixer = OpenRecorder();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/dialogs.h"
 #include "core/main.h"
 #include "farm/farm.h"
@@ -113,15 +115,17 @@ void Chores(Walk& walk) {
   walk.Glide(ScreenSize() * 0.55f);
   walk.Stop("moving");
 
-  EnterFarm(walk, kTopLevel);
-  const auto cows = farm_hand::ItemsNamed("cow_pen").at(0)->Owner()->GetAllInChildren<FarmAnimal>();
+  StageGame(walk, kTopLevel).StorageItem("cow_feed").qtde = 3;
+  walk.GoTo("farm");
+  auto cows = farm_hand::ItemsNamed("cow_pen").at(0)->Owner()->GetAllInChildren<FarmAnimal>();
+  std::ranges::sort(cows, {}, &FarmAnimal::ProductionCompleted);
   SelectAnimal(walk, cows.at(0), "hungry-animal");
   cows.at(0)->Feed(cows.at(0)->Owner()->Position());
   SelectAnimal(walk, cows.at(0), "fed-animal");
   SelectAnimal(walk, cows.at(2), "ready-animal");
   farm_hand::Deselect(walk);
   farm_hand::TapBuilding(walk, "WaterWell");
-  walk.Stop("well", 2.5f);
+  walk.Stop("well", 3.5f);
 }
 
 void Trade(Walk& walk) {

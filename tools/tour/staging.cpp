@@ -33,7 +33,7 @@ constexpr Row kFarmPlan[] = {
     {"banana", {64, 132}, 3},              {"fig", {38, 128}, 2},                 {"lemon", {76, 146}, 3},
     {"coconut", {46, 144}, 3},             {"chicken_coop", {111, 62}},           {"cow_pen", {128, 76}},
     {"pig_pen", {126, 58}},                {"sheep_pen", {142, 64}},              {"duck_lake", {142, 84}},
-    {"bee_hive", {34, 56}, 3, {0, 8}},     {"mr_scarecrow", {66, 94}},            {"ms_scarecrow", {82, 70}},
+    {"bee_hive", {20, 76}, 3, {7, -7}},     {"mr_scarecrow", {66, 94}},            {"ms_scarecrow", {82, 70}},
     {"bench", {96, 107}},                  {"hay_bale", {114, 108}},              {"flower", {54, 99}, 3, {2, 0}},
     {"light_post", {118, 106}},            {"rocking_chair", {46, 108}},          {"bicycle_planter", {41, 107}},
     {"swing_bench", {32, 108}},            {"dog_house", {39, 116}},              {"tree_swing", {28, 126}},
@@ -46,7 +46,7 @@ constexpr Row kFarmPlan[] = {
 // clang-format on
 
 void LayOutFarm(PlayerSaveData& data) {
-  constexpr FarmItemStatus kGrowth[] = {Ready, Status3, NeedWater};
+  constexpr FarmItemStatus kGrowth[] = {Ready, Ready, NeedWater};
   data.FarmSave.FarmItems.clear();
   for (const Row& row : kFarmPlan) {
     const StoreItem& entry = *Main::main->StoreItems->GetStoreItem(row.Entry);

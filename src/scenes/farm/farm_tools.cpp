@@ -17,7 +17,8 @@ template <typename Tool>
 Tool* BuildTool(Object* canvas, std::string name, std::string_view sprite) {
   Object* root = canvas->AddChild(std::move(name))->SetSize(kToolSize)->SetActive(false);
   root->Add<Graphic>()->BlocksPointer = true;
-  kit::Picture(root, "fx_glow", {0, 0}, kToolSize * 1.9f)->Color = Rgb(0xfffbe0, 0.9f);
+  for (const float spread : {2.2f, 1.8f, 1.5f})
+    kit::Picture(root, "fx_glow", {0, 0}, kToolSize * spread)->Color = Rgb(0xfffbe0);
   auto* tool = root->Add<Tool>();
   tool->ItemToDrag = kit::Picture(root, sprite, {0, 0}, kToolSize);
   return tool;
