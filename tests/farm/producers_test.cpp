@@ -1,4 +1,5 @@
 #include "core/dialogs.h"
+#include "core/form_dialog.h"
 #include "economy/drag_food.h"
 #include "economy/drag_water_bucket.h"
 #include "farm/camera_zoom.h"
@@ -11,6 +12,7 @@
 #include "level/level_ui.h"
 #include "platform/input/input.h"
 #include "player/farm_work.h"
+#include "progression/farm_tutorial.h"
 
 namespace game {
 namespace {
@@ -114,6 +116,16 @@ TEST_F(Producers, AnimalsEatWhileTheFeedLastsAndAreReadyAfterAReload) {
   session.Wait(8);
   EXPECT_EQ(Stock("item_milk"), 2 * Main::main->StoreItems->GetStoreItem("item_milk")->Produces);
   EXPECT_TRUE(std::ranges::all_of(cows, &FarmAnimal::Hungry));
+}
+
+TEST_F(Producers, TheLineAboutTheFirstFeedingLetsTheSweepFinish) {
+  Enter({Pen("chicken_coop", 3, 0)});
+  std::erase(PlayerData().FarmDialogs, "dialog18");
+  Stock("chicken_feed") = 4;
+  ASSERT_TRUE(Tend(session, Animals("chicken_coop")[0]));
+  session.Wait(1);
+  EXPECT_EQ(Stock("chicken_feed"), 1);
+  EXPECT_EQ(FarmTutorial::instance->formDialog->Tag, "dialog18");
 }
 
 TEST_F(Producers, ARemovedAnimalIsRefundedAndItsSuccessorArrivesHungry) {
