@@ -10,14 +10,15 @@ namespace game {
 
 void NewItemUnlocked::SetStoreItem(const game::StoreItem* storeItem) {
   StoreItem = storeItem;
-  Base->Owner()->SetActive(storeItem->FieldVisible);
-  if (storeItem->FieldVisible) Base->Owner()->SetAnchoredPosition({0, -18.98f});
+  const bool onSoil = storeItem->FieldVisible && storeItem->ItemCategory <= ItemCategory::Flower;
+  Base->Owner()->SetActive(onSoil);
+  if (onSoil) Base->Owner()->SetAnchoredPosition({0, -18.98f});
 
   const std::string& ownPicture = storeItem->StoreItemLevelUpImage;
   Item->Sprite =
       Main::main->FarmSpriteAtlas.GetSprite(ownPicture.empty() ? storeItem->StoreItemImageName() : ownPicture);
   const bool livesInPen = storeItem->ItemCategory == ItemCategory::Animal && storeItem->StoreItemGoesInto;
-  Item->Owner()->SetSize(livesInPen ? Vec2(70, 70) : Vec2(146, 118))->SetAnchoredPosition(storeItem->OffSet);
+  Item->Owner()->SetSize(livesInPen ? Vec2(104, 104) : Vec2(146, 118))->SetAnchoredPosition(storeItem->OffSet);
 }
 
 void NewItemUnlocked::OnPointerEnter(PointerEvent&) {

@@ -189,12 +189,13 @@ void FarmItemDragWaterBucket::Ripen(SpriteRenderer* ripe) {
   for (SpriteRenderer* picture : {FarmItem->Plant.Get(), FarmItem->Plant2.Get(), FarmItem->Plant3.Get()}) {
     SetPicture(picture, picture == ripe);
   }
+  // A plant that was saved ripe keeps quiet.
+  if (Status() != FarmItemStatus::Ready) PlaySound("sfx_ready", 0.5f);
   Status() = FarmItemStatus::Ready;
   ProgressTime = EndTime;
   UsingWater = false;
   DoingSkipableOperation = false;
   Ready->Play();
-  PlaySound("sfx_ready", 0.5f);
 }
 
 }  // namespace game

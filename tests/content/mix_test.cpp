@@ -45,8 +45,10 @@ class Mix : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(mixer);
     tour::StageGame(walk, 9);
-    walk.GoTo("farm");
     microphone = Main::main->Owner()->Add<Microphone>(mixer.get());
+    walk.GoTo("farm");
+    // The animals greet the player.
+    walk.Wait(2);
   }
 
   Meter Record(const std::function<void()>& play) {

@@ -2,6 +2,7 @@
 
 #include "core/dialogs.h"
 #include "core/main.h"
+#include "economy/new_item_unlocked.h"
 #include "farm/farm.h"
 #include "farm/farm_animal.h"
 #include "platform/shop/adverts.h"
@@ -177,8 +178,11 @@ void BookAndOrders(Walk& walk) {
 
   for (const int level : {10, 15, 20}) {
     Farm::instance->FarmLevelUp->Show(level);
-    walk.Stop(fmt::format("level{}", level), 2);
+    walk.Wait(1.5f);
+    walk.MoveTo(walk.PointOf(Farm::instance->FarmLevelUp->Tiles[1]->Owner()));
+    walk.Stop(fmt::format("level{}", level), 0.5f);
     walk.CloseDialog();
+    walk.Wait(2);
   }
 }
 

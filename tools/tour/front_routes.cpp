@@ -61,7 +61,6 @@ void FrontScreens(Walk& walk) {
   walk.Stop("terms");
   walk.Tap("btAccept");
   walk.Await("the menu", [] { return ActiveSceneName() == "mainmenu"; });
-  walk.Peek("btExtras", "extras-in-full");
   Main::main->Config.Publisher = edition;
   walk.GoTo("intro");
   for (int page = 1; page <= Intro::kPages; ++page) {

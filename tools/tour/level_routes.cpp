@@ -100,7 +100,7 @@ void LevelDialogs(Walk& walk) {
   BoardSaveLoad::Instance().Load(30, false, true);
   Farm::instance->PlayLevel(BoardSaveLoad::Instance());
   walk.Await("the title", [] { return LevelUI::instance && LevelUI::instance->LevelStartCanvasGroup->IsLive(); });
-  walk.Stop("title", 1.2f);
+  walk.Stop("title", 1.9f);
   AwaitPlay(walk);
   walk.Peek("btLevelMenu", "pause");
   walk.Peek("btLevelBook", "book");
@@ -117,7 +117,8 @@ void LevelDialogs(Walk& walk) {
   Enter(walk, 3);
   Board::board->Objectives->EarthGoldNugget.QtdeCompleted = Board::board->Objectives->EarthGoldNugget.Qtde;
   for (BoardObjective& goal : Board::board->Objectives->Orders) goal.CompleteOrder();
-  walk.Await("the results", [] { return LevelUI::instance->formLevelCompleted->btContinue->IsLive(); }, 90);
+  walk.Await(
+      "the results", [] { return LevelUI::instance->formLevelCompleted->btContinue->IsLive(); }, 90);
   walk.Await("the last count", [] { return LevelUI::instance->formLevelCompleted->btContinue->Interactable; });
   walk.Stop("results", 2);
 }

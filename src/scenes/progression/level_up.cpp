@@ -63,10 +63,12 @@ FarmLevelUp* BuildLevelUpDialog(Object* canvas) {
   window.Close->OnClick.Clear();
   for (Button* button : {ok, window.Close}) button->OnClick.Add(levelUp, &FarmLevelUp::CloseLevelUP);
 
-  Object* hint = kit::Panel(panel, "counter", {0, 0}, {260, 44})->Owner()->SetActive(false);
+  Object* hint = panel->AddChild("Hint")->SetActive(false);
+  // It lies on the tile's lower edge, clear of the button.
+  Object* pill = kit::Panel(hint, "counter", {0, 38}, {250, 42})->Owner();
   levelUp->Hint = hint->Add<CanvasGroup>();
   levelUp->Hint->BlocksPointer = false;
-  levelUp->HintLabel = kit::Caption(hint, "", {0, 0}, {230, 36}, 22);
+  levelUp->HintLabel = kit::Caption(pill, "", {0, 0}, {224, 34}, 22);
   return levelUp;
 }
 
