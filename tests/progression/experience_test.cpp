@@ -52,6 +52,17 @@ TEST(Experience, ALevelUpIsSettledOnceHoweverItsDialogEnds) {
   }
 }
 
+TEST(Experience, ALevelUpDoesNotOpenBehindADialogThatCoversTheFarm) {
+  StorySession session(StorySession::kWholeStory);
+  session.Tap("btShop");
+  PlayerData().XP = 60;
+  session.Wait(3);
+  EXPECT_EQ(PlayerData().XPLevel, 1);
+  session.Key("Escape");
+  AwaitLevelUp(session);
+  EXPECT_EQ(Dialogs::Modals.size(), 1u);
+}
+
 TEST(Experience, EndsAtLevel22) {
   StorySession session(StorySession::kWholeStory, [](PlayerSaveData& data) {
     data.XPLevel = 21;

@@ -104,7 +104,6 @@ std::optional<Chore> Campaign::Work(const FarmPlan& plan) {
 }
 
 void Campaign::Attempt(const Chore& chore) {
-  std::string reason = "the game refuses";
   try {
     if (chore.Do(session_)) {
       failures_ = 0;
@@ -115,8 +114,8 @@ void Campaign::Attempt(const Chore& chore) {
     // Only a dialog that has come in between excuses that.
     if (!Farm::instance || !Farm::instance->IsLive() || !Dialogs::IsThereAnyVisible())
       throw Stuck(fmt::format("cannot {}: {}", chore.Name, stuck.what()));
-    reason = stuck.what();
   }
+  const std::string reason = Dialogs::IsThereAnyVisible() ? Dialogs::Modals.back()->Owner()->Name + " came in between" : "the game refuses";
   LogInfo("After {:.0f} s, could not {}: {}", session_.PlayedSeconds(), chore.Name, reason);
   if (++failures_ > kMostFailures) throw Stuck(fmt::format("cannot {}: {}", chore.Name, reason));
 }

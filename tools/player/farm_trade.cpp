@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/main.h"
-#include "economy/barn_silo.h"
 #include "economy/farm_storage.h"
 #include "economy/farm_storage_product_info.h"
 #include "economy/farm_windmill.h"
+#include "economy/farm_windmill_feed_slot.h"
 #include "economy/frame_store.h"
 #include "economy/frame_store_tab.h"
 #include "economy/store_button.h"
@@ -165,9 +165,11 @@ void DragFeedToMill(Session& session, std::string_view feed) {
 
 bool MakeFeed(Session& session, std::string_view feed) {
   OpenMill(session);
-  const int before = Farm::instance->BarnSilo->WindmillProducing;
+  const auto& slots = Farm::instance->FarmWindmill->Slots;
+  const auto grinding = [&] { return std::ranges::count(slots, &Entry(feed), &FarmWindmillFeedSlot::CurrentItem); };
+  const auto before = grinding();
   DragFeedToMill(session, feed);
-  const bool started = Farm::instance->BarnSilo->WindmillProducing > before;
+  const bool started = grinding() > before;
   ReadStory(session);
   if (session.Find("btCloseMill")) Dismiss(session, "btCloseMill");
   return started;

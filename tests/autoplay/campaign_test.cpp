@@ -1,0 +1,75 @@
+#include "autoplay/campaign.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/main.h"
+#include "platform/base/log.h"
+#include "progression/farm_tutorial.h"
+
+namespace game {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The third day asks for chickens, for feed from the mill, and for eggs to be sold.
+bool IsPastTheOpening(const Campaign& campaign) {
+  return PlayerData().FarmQuests.Claimed(3) && campaign.Tally().WaterLevels > 0;
+}
+
+Lines OpeningLines() {
+  Lines lines{"tutorialwater", "tutorialcrop", "farmTutorialFeedAnimal", "farmTutorialCollectFeedAnimal"};
+  for (int line = 1; line <= 21; ++line) lines.push_back("dialog" + std::to_string(line));
+  return lines;
+}
+
+TEST(Opening, LeadsANewPlayerThroughOrdersWaterChickensAndTheMill) {
+  const LogCapture quiet;
+  Session session;
+  Campaign campaign(session, 1);
+  while (PlayerData().XPLevel == 1) campaign.Step();
+  EXPECT_EQ(campaign.Tally().Orders, 1);
+  while (!PlayerData().FarmQuests.Completed(2)) campaign.Step();
+  EXPECT_EQ(campaign.Tally().Orders, 1) << "the first order pays for the second day";
+  while (!IsPastTheOpening(campaign)) campaign.Step();
+  EXPECT_THAT(PlayerData().FarmDialogs, testing::IsSupersetOf(OpeningLines()));
+}
+
+TEST(Opening, GoesOnAfterQuittingDuringAndAfterEachStep) {
+  const LogCapture quiet;
+  Session session({.Seed = 2, .Size = {1024, 768}});
+  Campaign campaign(session, 2);
+  std::set<std::string> quitDuring, quitAfter;
+  while (!IsPastTheOpening(campaign)) {
+    campaign.Step();
+    const formDialog* box = FarmTutorial::instance->formDialog;
+    bool quit = box->IsLive() && !box->Closing && quitDuring.insert(box->Tag).second;
+    for (const std::string& told : PlayerData().FarmDialogs) quit |= quitAfter.insert(told).second;
+    if (quit) campaign.Restart();
+  }
+  EXPECT_THAT(PlayerData().FarmDialogs, testing::IsSupersetOf(OpeningLines()));
+  EXPECT_GE(quitDuring.size(), 10u);
+}
+
+TEST(LongCampaign, IsFinishedAtItsPaceWithLittleWaiting) {
+  // The order at which each experience level from the second is meant to come.
+  constexpr int kPace[] = {1, 6, 12, 17, 23, 29, 34, 40, 45, 50, 55, 59, 64, 69, 73, 78, 83, 87, 92, 96, 100};
+  const LogCapture quiet;
+  Session session;
+  Campaign campaign(session, 1);
+  while (!campaign.IsFinished()) campaign.Step();
+
+  SCOPED_TRACE(campaign.Summary());
+  EXPECT_EQ(session.Errors(), 0);
+  EXPECT_EQ(campaign.Tally().Orders, 100);
+  int level = 1;
+  for (const int order : kPace) EXPECT_NEAR(campaign.Tally().LevelArrivals.at(++level), order, 8) << "level " << level;
+  EXPECT_LT(campaign.WaitingShare(), 0.1);
+  EXPECT_LT(campaign.Tally().GrindingSeconds, session.PlayedSeconds() / 50);
+  EXPECT_LE(campaign.Tally().RepeatedOrders, 3) << "the hundred orders cover the quests' sales and purchases";
+}
+
+}  // namespace
+}  // namespace game
