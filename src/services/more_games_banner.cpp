@@ -1,9 +1,8 @@
 #include "services/more_games_banner.h"
 
-#include <sstream>
-
 #include "platform/net/fetch.h"
 #include "platform/render/sprite_renderer.h"
+#include "services/banner_list.h"
 #include "services/links.h"
 #include "services/promotion_files.h"
 
@@ -18,10 +17,9 @@ Routine CrossPromotion::LoadGames() {
   Owner()->SetLocalPosition(Owner()->LocalPosition() + Vec3(kAside, 0, 0));
   if (!list.Succeeded()) co_return LogWarning("The banner's list did not come: {}", list.Error);
 
-  std::istringstream lines(list.Body);
-  for (std::string line; CrossGames.size() < kMostGames && std::getline(lines, line);) {
-    if (line.ends_with('\r')) line.pop_back();
-    if (!line.empty()) co_await LoadGame(line);
+  const std::vector<BannerLine> lines = ReadBannerList(list.Body);
+  for (const BannerLine& line : lines) {
+    if (CrossGames.size() < kMostGames) co_await LoadGame(line.Picture, line.Link);
   }
   if (CrossGames.empty()) co_return;
   Ready = true;
@@ -29,19 +27,13 @@ Routine CrossPromotion::LoadGames() {
   tween::LocalMoveX(Owner(), -kAside, 1).SetRelative().SetEase(Ease::OutBack);
 }
 
-Routine CrossPromotion::LoadGame(std::string line) {
-  std::istringstream fields(line);
-  std::string name, link;
-  std::getline(fields, name, ';');
-  std::getline(fields, link, ';');
-  if (!IsPlainFileName(name) || !IsWebOrStoreLink(link))
-    co_return LogWarning("A line of the banner's list is left out: it needs a plain file name and a web or store link");
-
+Routine CrossPromotion::LoadGame(std::string name, std::string link) {
   const HttpRequest request = promotion::PictureRequest(baseurl + UrlEscape(name));
   HttpResponse file;
   co_await Fetch(request, &file);
   const std::shared_ptr<const Sprite> picture = file.Succeeded() ? DecodeSprite(file.Body) : nullptr;
-  if (!picture) co_return LogWarning("The banner {} is left out: {}", name, file.Succeeded() ? "it is no picture" : file.Error);
+  if (!picture)
+    co_return LogWarning("The banner {} is left out: {}", name, file.Succeeded() ? "it is no picture" : file.Error);
   auto art = std::make_shared<Sprite>(*picture);
   art->Pivot = anchor::kBottomLeft;
   CrossGames.push_back({std::move(art), std::move(link)});

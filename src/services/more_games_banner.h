@@ -13,8 +13,7 @@ struct CrossGame {
   std::string Link;
 };
 
-// A banner that slides in from the right and shows the maker's games in turn. Its list has a line for each game: the
-// picture's file, a semicolon and the link.
+// A banner that slides in from the right and shows the maker's games in turn.
 class CrossPromotion : public Component {
  public:
   static constexpr float kSecondsEach = 5;
@@ -36,7 +35,7 @@ class CrossPromotion : public Component {
 
  private:
   Routine LoadGames();
-  Routine LoadGame(std::string line);
+  Routine LoadGame(std::string name, std::string link);
 };
 
 }  // namespace game

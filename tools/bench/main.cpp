@@ -1,14 +1,16 @@
 #include "core/main.h"
 #include "bench/measure.h"
+#include "bench/timing.h"
+#include "bench/windows.h"
 #include "board/board.h"
 #include "board/board_tab.h"
 #include "farm/camera_zoom.h"
 #include "farm/farm.h"
-#include "farm/store_items.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "player/board_hand.h"
 #include "player/command_line.h"
+#include "player/late_game.h"
 #include "tokens/token.h"
 
 namespace game {
@@ -64,20 +66,7 @@ void BenchBoard(Session& session) {
 void BenchFarm(Session& session) {
   session.GoTo("mainmenu");
   SkipTheStory();
-  std::vector<const StoreItem*> entries;
-  for (const StoreItem& entry : Main::main->StoreItems->ListStoreItem) {
-    if (entry.Price > 0 && !entry.StoreItemGoesInto) entries.push_back(&entry);
-  }
-  auto& items = PlayerData().FarmSave.FarmItems;
-  items.clear();
-  for (int index = 0; index < 300; ++index) {
-    const StoreItem& entry = *entries[index % entries.size()];
-    const bool plant = entry.Water > 0;
-    const glm::ivec2 place(46 + index % 20 * 4, 58 + index / 20 * 5);
-    items.emplace_back(entry.Name, Vec3(place.x, 0, place.y), plant ? FarmItemStatus::Ready : FarmItemStatus::NeedWater,
-                       0, false);
-    items.back().QtdeAnimalsProducing = 3;
-  }
+  PlayerData().FarmSave.FarmItems = LateGame().FarmSave.FarmItems;
   session.GoTo("farm");
   Farm::instance->CameraZoom->CameraZoomControl(1);
   session.Wait(2);
@@ -85,17 +74,44 @@ void BenchFarm(Session& session) {
   Measure(session, "farm");
 }
 
+// The thread's own time leaves out the wait for the disk.
+void BenchSave(Session& session) {
+  session.GoTo("mainmenu");
+  PlayerData() = LateGame();
+  const LogCapture quiet;
+  const auto times = timing::SortedTimes(
+      100, timing::ThreadMs, [] {}, [] { Main::main->SaveNow(); });
+  fmt::print(R"({{"Name":"save","CpuMsP50":{:.2f},"CpuMsP99":{:.2f}}})"
+             "\n",
+             timing::Percentile(times, 50), timing::Percentile(times, 99));
+}
+
 }  // namespace
 }  // namespace game
 
 int main(int argc, char** argv) {
-  CLI::App arguments("Measures what a frame of Vessa's Farm costs. It prints one JSON object a line.");
+  CLI::App arguments("Measures what Vessa's Farm costs in time and memory. It prints one JSON object a line.");
   game::SessionOptions options;
   game::AddSessionOptions(arguments, options);
+  std::vector<std::string> only;
+  arguments.add_option("names", only, "Measure only these")
+      ->check(CLI::IsMember({"floor", "window", "sprites", "menu", "board", "farm", "save"}));
   CLI11_PARSE(arguments, argc, argv);
+  const auto wanted = [&only](std::string_view name) { return only.empty() || std::ranges::count(only, name) > 0; };
 
   try {
-    for (const auto bench : {game::BenchSprites, game::BenchMenu, game::BenchBoard, game::BenchFarm}) {
+    if (std::getenv("DISPLAY") == nullptr) {
+      platform::LogInfo("Without a display the floor and the real window are left out. xvfb-run provides one.");
+    } else {
+      if (wanted("floor")) game::BenchFloor();
+      if (wanted("window")) game::BenchWindow(options);
+    }
+    for (const auto& [name, bench] : {std::pair("sprites", &game::BenchSprites),
+                                      {"menu", game::BenchMenu},
+                                      {"board", game::BenchBoard},
+                                      {"farm", game::BenchFarm},
+                                      {"save", game::BenchSave}}) {
+      if (!wanted(name)) continue;
       game::Session session(options);
       bench(session);
     }

@@ -18,6 +18,7 @@
 #include "platform/render/gl/renderer.h"
 #include "platform/render/scene_drawer.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/scenes.h"
 #include "platform/shop/adverts.h"
 #include "platform/shop/purchases.h"
 #include "platform/storage/credential_store.h"
@@ -109,6 +110,7 @@ class SdlHost final : public WindowHost {
 
   void Run(Engine& engine) override {
     SceneDrawer drawer;
+    std::string shownScene;
     Clock::time_point last = Clock::now() - kShortestFrame;
     while (!engine.QuitRequested()) {
       for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
@@ -122,6 +124,7 @@ class SdlHost final : public WindowHost {
       engine.Frame(std::chrono::duration<float>(start - std::exchange(last, start)).count());
       renderer_->Draw(drawer.Draw());
       SDL_GL_SwapWindow(window_);
+      if (shownScene != ActiveSceneName()) LogInfo("Showing {}", shownScene = ActiveSceneName());
       std::this_thread::sleep_until(start + kShortestFrame);
     }
   }

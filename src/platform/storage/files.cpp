@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,7 +70,11 @@ std::optional<std::string> ReadFile(const fs::path& path, std::size_t maxBytes) 
 
 Error WriteFile(const fs::path& path, std::string_view bytes) {
   if (Error error = MakeFolder(FolderOf(path))) return error;
-  const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
+  // The temporary name is always the same, so that the next write clears up after one that was killed. Two running
+  // games therefore take turns.
+  const OpenFile folder(FolderOf(path), O_RDONLY | O_DIRECTORY);
+  if (folder.IsOpen()) flock(folder.Descriptor(), LOCK_EX);
+  const fs::path temporary = path.string() + ".tmp";
   const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   if (!file.IsOpen() || !file.WriteAndFlush(bytes) || rename(temporary.c_str(), path.c_str()) != 0) {
     const std::error_code error = LastError();
@@ -77,7 +82,7 @@ Error WriteFile(const fs::path& path, std::string_view bytes) {
     return Describe("write", path, error);
   }
   // Flushing the folder makes the new name last. Not every file system can, and the file is whole either way.
-  if (const OpenFile folder(FolderOf(path), O_RDONLY | O_DIRECTORY); folder.IsOpen()) fsync(folder.Descriptor());
+  if (folder.IsOpen()) fsync(folder.Descriptor());
   return std::nullopt;
 }
 
