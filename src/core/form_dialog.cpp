@@ -20,8 +20,8 @@ namespace {
 constexpr float kCharactersPerSecond = 35;
 constexpr float kSecondsBetweenClicks = 0.3f;
 constexpr float kRoomForStore = 175;
-// On a screen narrower than this the speaker stands before the open store, and ducks below its second entry.
-constexpr float kWideScreen = 1300;
+// On a screen narrower than this the speaker would hide the open store's entries or their arrow, and ducks.
+constexpr float kWideScreen = 1700;
 constexpr float kDuckedScale = 0.64f;
 
 // The box lies on the farm: opened during a level, it would take all input unseen.

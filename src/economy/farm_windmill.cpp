@@ -26,7 +26,12 @@ void FarmWindmill::OnCreate() {
   }
 }
 
-void FarmWindmill::OnEnable() { GoodInfo->SetActive(false); }
+void FarmWindmill::ShowGoodInfo(bool show) {
+  GoodInfo->SetActive(show);
+  Hint->SetActive(!show);
+}
+
+void FarmWindmill::OnEnable() { ShowGoodInfo(false); }
 
 void FarmWindmill::OnDisable() {
   FarmItemBase::OnDisable();
@@ -55,7 +60,7 @@ void FarmWindmill::DeSelect() {
   Farm::instance->FarmGrid->SelectedFarmItem = nullptr;
   if (SelectedItem) SelectedItem->Arrow->Owner()->SetActive(false);
   SelectedItem = nullptr;
-  GoodInfo->SetActive(false);
+  ShowGoodInfo(false);
   FarmTutorial::instance->ArrowChickenFeed->Hide();
   Farm::instance->CameraZoom->ResetSavedCameraZoom();
 }
@@ -64,7 +69,8 @@ void FarmWindmill::SelectItem(DragToFarmItem* tile) {
   const StoreItem* feed = tile->StoreItem;
   SelectedItem = tile;
   tile->Owner()->MoveToFront();
-  GoodInfo->SetPosition(tile->Owner()->Position())->SetActive(true);
+  ShowGoodInfo(true);
+  GoodInfo->SetPosition(tile->Owner()->Position());
   GoodInfo->SetAnchoredPosition(GoodInfo->AnchoredPosition() + Vec2(0, 150));
   FeedTitle->SetTerm(feed->Name);
   FeedTime->Set(GameUtils::SecondsToTimeText(feed->Time));
@@ -74,7 +80,7 @@ void FarmWindmill::SelectItem(DragToFarmItem* tile) {
 }
 
 void FarmWindmill::StartItemProduction(DragToFarmItem* tile) {
-  GoodInfo->SetActive(false);
+  ShowGoodInfo(false);
   FarmTutorial::instance->ArrowChickenFeed->Hide();
   if (!Farm::instance->BarnSilo->IsThereEnoughSpace(tile->StoreItem->Produces)) {
     Farm::instance->ShowBarnSiloFull();

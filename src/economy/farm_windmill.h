@@ -21,6 +21,8 @@ class FarmWindmill : public FarmItemBase {
   Ref<Object> Focus;
   // The box that describes the tile pressed last, and its two pages.
   Ref<Object> GoodInfo;
+  // It gives way to that bubble.
+  Ref<Object> Hint;
   Ref<Object> frameInfo, frameLocked;
   Ref<Text> labelUnlockAt, FeedTitle, FeedTime;
   std::array<Ref<FarmWindmillFeedSlot>, 4> Slots;
@@ -36,6 +38,9 @@ class FarmWindmill : public FarmItemBase {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  void ShowGoodInfo(bool show);
 };
 
 }  // namespace game

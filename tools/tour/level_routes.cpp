@@ -100,7 +100,7 @@ void LevelDialogs(Walk& walk) {
   BoardSaveLoad::Instance().Load(30, false, true);
   Farm::instance->PlayLevel(BoardSaveLoad::Instance());
   walk.Await("the title", [] { return LevelUI::instance && LevelUI::instance->LevelStartCanvasGroup->IsLive(); });
-  walk.Stop("title", 1.9f);
+  walk.Stop("title", 1.6f);
   AwaitPlay(walk);
   walk.Peek("btLevelMenu", "pause");
   walk.Peek("btLevelBook", "book");
@@ -133,6 +133,11 @@ void Backgrounds(Walk& walk) {
   }
   Enter(walk, 7, /*water=*/true);
   walk.Stop("water");
+}
+
+void Editor(Walk& walk) {
+  walk.GoTo("editor");
+  walk.Stop("editor", 5);
 }
 
 }  // namespace game::tour

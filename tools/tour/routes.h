@@ -17,5 +17,6 @@ void BookAndOrders(Walk& walk);
 void LevelHelp(Walk& walk);
 void LevelDialogs(Walk& walk);
 void Backgrounds(Walk& walk);
+void Editor(Walk& walk);
 
 }  // namespace game::tour

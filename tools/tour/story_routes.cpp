@@ -112,6 +112,11 @@ void StoryLines(Walk& walk) {
   ReadLines(walk);
   for (FarmQuest& quest : PlayerData().FarmQuests.Quests) quest.Completed = quest.Claimed = true;
   ReadLines(walk);
+  for (const char* remark : {"storagefull", "finishwatertomato", "finishcollecttomato"}) {
+    walk.Wait(1);
+    FarmTutorial::instance->formDialog->Show(remark, DialogCharacter::Sam);
+    ReadLines(walk);
+  }
 }
 
 }  // namespace game::tour

@@ -11,7 +11,7 @@ namespace {
 constexpr Leg kLegs[] = {
     {"front", FrontScreens}, {"start", FirstDay},     {"story", StoryLines},   {"farm", Farms},
     {"chores", Chores},      {"trade", Trade},        {"book", BookAndOrders}, {"help", LevelHelp},
-    {"level", LevelDialogs}, {"boards", Backgrounds},
+    {"level", LevelDialogs}, {"boards", Backgrounds}, {"editor", Editor},
 };
 
 std::string PathOf(const Object* object) {

@@ -41,7 +41,9 @@ void BuildTiles(FarmWindmill* mill, Vec2 at) {
   Object* panel = kit::Panel(mill->Interface, "panel", at, {296, 520})->Owner();
   kit::Ribbon(panel, "feedmill", {-8, 250}, 290);
   // It leaves room for the bubble over the top row.
-  kit::Label(panel, "mill_hint", {0, 166}, {230, 72}, 22)->Color = kit::kSoftInk;
+  Text* hint = kit::Label(panel, "mill_hint", {0, 166}, {230, 72}, 22);
+  hint->Color = kit::kSoftInk;
+  mill->Hint = hint->Owner();
   Button* close = kit::CloseButton(panel, {146, 246});
   close->Owner()->Name = "btCloseMill";
   close->OnClick.Add(mill, [mill] { mill->FarmItem->DeSelect(true); });
@@ -59,11 +61,11 @@ FarmWindmillFeedSlot* BuildSlot(Object* row, int number, Vec2 at) {
   slot->SlotLocked = kit::Picture(card, "icon_lock", {0, 2});
   slot->labelEmpty = kit::Label(card, "mill_empty", {0, 2}, {116, 40}, 24);
   slot->labelEmpty->Color = kit::kSoftInk;
-  slot->SlotItem = kit::Picture(card, "", {0, 30}, {72, 72});
+  slot->SlotItem = kit::Picture(card, "", {0, 38}, {62, 62});
 
   slot->ProgressBar = card->AddChild("Progress");
   slot->Progress = slot->ProgressBar->Add<FarmItemProgress>();
-  slot->Progress->labelTitle = kit::Label(slot->ProgressBar, "", {0, -18}, {122, 22}, 16);
+  slot->Progress->labelTitle = kit::Label(slot->ProgressBar, "", {0, -12}, {122, 38}, 16);
   slot->Progress->ProgressBar = kit::Bar(slot->ProgressBar, {0, -46}, {114, 30});
   slot->Progress->labelProgress = kit::Caption(slot->ProgressBar, "", {0, -46}, {100, 26}, 20);
 
