@@ -19,6 +19,16 @@ constexpr float kAppearSeconds = 0.5f;
 
 float Zoom01() { return Farm::instance->CameraZoom->Zoom01; }
 
+// Keeps a tool out from under the buttons and counters at the screen's edges, unless the view is about to move anyway.
+Vec3 ClearOfInterface(Vec3 place) {
+  constexpr Vec2 kMargin{180, 130};
+  if (Farm::instance->CameraZoom->MoveCameraToObject) return place;
+  const Camera* camera = Farm::instance->FarmCamera;
+  const Vec3 seen = camera->WorldToViewport(place);
+  const Vec2 margin = kMargin / CanvasSize();
+  return camera->ViewportToWorld({glm::clamp(Vec2(seen), Vec2(margin.x, 0), 1.0f - margin), seen.z});
+}
+
 }  // namespace
 
 void DragToFarmItem::UpdateCanDragAll() {
@@ -41,7 +51,7 @@ void DragToFarmItem::Show(FarmItemBase* farmItem, game::FarmSelectable* farmSele
   if (alreadyThere || !MoveToItemPosition) return;
 
   // It grows as the camera draws back, and so stands further off.
-  originalPos_ = TargetPosition() + RestOffset() * (1 + Zoom01());
+  originalPos_ = ClearOfInterface(TargetPosition() + RestOffset() * (1 + Zoom01()));
   tween::Kill(this);
   tween::Kill(Owner());
   growth_ = 0;

@@ -40,6 +40,22 @@ class Producers : public LaidOutFarm {
   }
 };
 
+TEST_F(Producers, AToolStaysInReachWhereverItsPlotIsOnTheScreen) {
+  Enter({Saved("tomato", 78, 92)});
+  for (const Vec2 place : {Vec2(200, 350), Vec2(90, 200), Vec2(900, 640)}) {
+    farm_hand::Deselect(session);
+    session.MoveTo(farm_hand::PointOf(Item("tomato")));
+    session.Press();
+    session.Glide(place);
+    session.Wait(0.2f);
+    session.Release();
+    session.Wait(1);
+    session.Tap(farm_hand::PointOf(Item("tomato")));
+    session.Wait(1);
+    EXPECT_TRUE(session.CanReach(Farm::instance->DragWaterBucket->Owner())) << place.x << ", " << place.y;
+  }
+}
+
 TEST_F(Producers, OneSweepWatersAndOneHarvestsAtEveryZoom) {
   Enter({Saved("tomato", 78, 92), Saved("chamomile", 86, 92), Saved("orange", 86, 100)});
   const std::vector plants{Item("tomato"), Item("chamomile"), Item("orange")};
