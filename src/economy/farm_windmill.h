@@ -21,10 +21,10 @@ class FarmWindmill : public FarmItemBase {
   Ref<Object> Focus;
   // The box that describes the tile pressed last, and its two pages.
   Ref<Object> GoodInfo;
-  // It gives way to that bubble.
-  Ref<Object> Hint;
   Ref<Object> frameInfo, frameLocked;
   Ref<Text> labelUnlockAt, FeedTitle, FeedTime;
+  // It gives way to that box.
+  Ref<Object> Hint;
   std::array<Ref<FarmWindmillFeedSlot>, 4> Slots;
   std::vector<Ref<DragToFarmItem>> ListDragToFarmItem;
   Ref<DragToFarmItem> SelectedItem;

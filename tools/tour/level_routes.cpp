@@ -137,7 +137,7 @@ void Backgrounds(Walk& walk) {
 
 void Editor(Walk& walk) {
   walk.GoTo("editor");
-  walk.Stop("editor", 5);
+  walk.Stop("editor", 2);
 }
 
 }  // namespace game::tour
