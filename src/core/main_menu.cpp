@@ -55,7 +55,7 @@ void MainMenu::OnStart() {
 
 void MainMenu::OnUpdate() {
   const std::string& name = Main::main->player().Name;
-  edWelcome->Set(Format(Translate("welcome"), name.empty() || name == kLocalPlayer ? Translate("player") : name));
+  edWelcome->Set(Format(Translate("welcome"), name.empty() ? Translate("player") : name));
   UpdateLoginButton();
   CheckCloudOnce();
 }

@@ -75,7 +75,7 @@ bool ReadLevel(const std::string& bytes, const fs::path&) {
 }
 
 Texts TableSeeds() {
-  return {"Key\tEnglish\tGerman\n" + Asset("text/en.tokens.tsv"),
+  return {"Key\tEnglish\tGerman\n" + Asset("text/en.tsv").substr(0, 400),
           "\xEF\xBB\xBFKey\tType\tEnglish\tJapanese\r\n# note\r\nok\tText\t<b>{0}</b>\\n{1}\tはい\\t\\\\\r\n"};
 }
 

@@ -128,12 +128,8 @@ const std::string* Localization::Find(std::string_view term) const {
 
 Localization::Terms Localization::LoadBuiltIn(std::string_view code) const {
   Terms terms;
-  const std::string prefix = fmt::format("{}.", code);
-  for (const std::filesystem::path& file : ListFiles(folder_)) {
-    if (file.extension() != ".tsv" || !file.filename().string().starts_with(prefix)) continue;
-    for (TabRow& row : ParseTabTable(ReadFile(file).value_or(""))) {
-      if (row.size() >= 2 && !row[1].empty()) terms[row[0]] = std::move(row[1]);
-    }
+  for (TabRow& row : ParseTabTable(ReadFile(folder_ / fmt::format("{}.tsv", code)).value_or(""))) {
+    if (row.size() >= 2 && !row[1].empty()) terms[row[0]] = std::move(row[1]);
   }
   return terms;
 }

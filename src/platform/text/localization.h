@@ -23,7 +23,7 @@ std::string SystemLocale();
 
 // Turns terms into texts of the current language. Languages go by their English names, such as "Portuguese".
 //
-// A built-in language is the files CODE.tsv and CODE.*.tsv of the text folder, with lines of `term<TAB>text` (see
+// A built-in language is the file CODE.tsv of the text folder, with lines of `term<TAB>text` (see
 // ParseTabTable). Only the current language and English, which stands in for missing texts, are held in memory.
 class Localization {
  public:

@@ -12,8 +12,7 @@ namespace {
 class LocalizationTest : public testing::Test {
  protected:
   LocalizationTest() {
-    folder_.Write("en.tsv", "\xEF\xBB\xBFplay\tPlay\r\n#note\tno\n\nstory\tOne\\ntwo \\\\n\n");
-    folder_.Write("en.farm.tsv", "barn\tBarn");
+    folder_.Write("en.tsv", "\xEF\xBB\xBFplay\tPlay\r\n#note\tno\n\nstory\tOne\\ntwo \\\\n\nbarn\tBarn");
     folder_.Write("ptbr.tsv", "play\tJogar\nbarn\t\n");
     folder_.Write("fr.tsv", "play\tJouer\nbarn\tGrange\n");
   }
