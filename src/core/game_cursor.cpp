@@ -15,7 +15,8 @@ void GameCursor::OnStart() {
 
 void GameCursor::OnUpdate() {
   if (std::exchange(lastScene_, ActiveSceneIndex()) != ActiveSceneIndex()) mouseMoved_ = false;
-  if (input::MouseDelta().x != 0) mouseMoved_ = true;
+  // The first frame only learns where the mouse is.
+  if (input::MouseDelta().x != 0 && FrameCount() > 1) mouseMoved_ = true;
 
   const Main& main = *Main::main;
   const bool shown = main.SaveData.CustomCursor && mouseMoved_ && input::MouseInWindow();

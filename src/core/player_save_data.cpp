@@ -49,6 +49,8 @@ void PlayerSaveData::ForgetAccessToken() {
 }
 
 void PlayerSaveData::RestoreAccessToken() {
+  // Asking the keyring delays the start, and may make the desktop ask for a password.
+  if (FacebookUserID.empty() && FacebookToken.empty()) return;
   CredentialStore& store = CurrentHost().Credentials();
   if (!FacebookToken.empty()) store.Store(kAccessTokenKey, FacebookToken);
   FacebookToken = store.Load(kAccessTokenKey).value_or("");

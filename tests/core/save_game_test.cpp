@@ -67,8 +67,9 @@ TEST_F(SaveGame, AWholeSaveIsWrittenBackKeyForKey) {
 }
 
 TEST_F(SaveGame, AnOldPlainSaveLoadsAndGivesUpItsTokenAndDeadReferences) {
-  const std::string old = R"({"player":{"Name":"Old","SaveData":{"Gold":7,"FacebookToken":"secret",)"
-                          R"("NewItemsUnlocked":[{"instanceID":5},"corn","no_such_thing"]}},"Unknown":1})";
+  const std::string old =
+      R"({"player":{"Name":"Old","SaveData":{"Gold":7,"FacebookUserID":"u","FacebookToken":"secret",)"
+      R"("NewItemsUnlocked":[{"instanceID":5},"corn","no_such_thing"]}},"Unknown":1})";
   RestartWith(old, "save.sav");
   EXPECT_THAT(PlayerData().NewItemsUnlocked, testing::ElementsAre("corn"));
   EXPECT_EQ(PlayerData().FarmSave.Water, 40);
@@ -129,11 +130,14 @@ TEST(SaveFolder, TheSurveyEditionHasItsOwnOnWindows) {
 
 TEST(LanguageSetUp, APublishersTableIsUsedOnlyWhenItIsSound) {
   std::filesystem::path streaming;
-  Session session({.Configure = [](GameConfig& config) {
-                     config.ExternalTranslation = true;
-                     config.GameLanguage = GameLanguage::French;
-                   },
-                   .PrepareHost = [&](SimulatedHost& host) { host.Info.StreamingAssetsFolder = streaming = host.Info.DataFolder; }});
+  Session session(
+      {.Configure =
+           [](GameConfig& config) {
+             config.ExternalTranslation = true;
+             config.GameLanguage = GameLanguage::French;
+           },
+       .PrepareHost =
+           [&](SimulatedHost& host) { host.Info.StreamingAssetsFolder = streaming = host.Info.DataFolder; }});
   EXPECT_EQ(Main::main->SaveData.GameLanguage, "French");
 
   session.Restart([&] { ASSERT_FALSE(WriteFile(streaming / "fr.txt", "Key\tEnglish\nplay\tGo\n")); });

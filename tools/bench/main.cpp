@@ -4,6 +4,7 @@
 #include "bench/windows.h"
 #include "board/board.h"
 #include "board/board_tab.h"
+#include "core/dialogs.h"
 #include "farm/camera_zoom.h"
 #include "farm/farm.h"
 #include "platform/render/sprite_renderer.h"
@@ -21,7 +22,7 @@ constexpr int kFullLevel = 64;
 
 void SkipTheStory() {
   PlayerData().ShowHelp = false;
-  for (int line = 1; line <= 37; ++line) PlayerData().FarmDialogs.push_back(fmt::format("dialog{}", line));
+  PlayerData().FarmDialogs = LateGame().FarmDialogs;
 }
 
 void BenchSprites(Session& session) {
@@ -71,6 +72,7 @@ void BenchFarm(Session& session) {
   Farm::instance->CameraZoom->CameraZoomControl(1);
   session.Wait(2);
   if (Farm::instance->FarmItems.size() != 300) throw Stuck("not all items of the farm were placed");
+  if (Dialogs::IsThereAnyVisible()) throw Stuck("a dialog covers the farm");
   Measure(session, "farm");
 }
 

@@ -54,7 +54,8 @@ std::string WatchedProgram::Await(std::string_view text) {
 }
 
 void WatchedProgram::Operate(std::string_view command) const {
-  const std::string line = fmt::format("xdotool search --all --onlyvisible --pid {} --name . {}", process_, command);
+  const std::string line =
+      fmt::format("window=$(xdotool search --all --onlyvisible --pid {} --name .) && xdotool {}", process_, command);
   if (std::system(line.c_str()) != 0) throw Stuck(fmt::format("\"{}\" failed", line));
 }
 

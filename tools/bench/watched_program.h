@@ -17,7 +17,7 @@ class WatchedProgram {
 
   // Waits for a line of its log that holds the text, and returns what follows that. Throws Stuck after a silent minute.
   std::string Await(std::string_view text);
-  // Has xdotool do something to its window, which the command calls %1.
+  // Has xdotool do something to its window, which the command calls $window.
   void Operate(std::string_view command) const;
 
   double AgeMs() const;

@@ -55,16 +55,19 @@ void BenchWindow(const SessionOptions& options) {
 
   const std::string firstPicture = FirstPicture("vessas-farm");
   WatchedProgram game("vessas-farm");
+  game.Await("Showing splash");
+  game.Operate(
+      fmt::format("windowmove $window 0 0 windowsize $window {} {}", session.Host().Screen.x, session.Host().Screen.y));
   game.Await("Showing mainmenu");
   std::this_thread::sleep_for(5s);
   const double menu = game.PeakMiB();
-  game.Operate(fmt::format("mousemove --window %1 {:.0f} {:.0f} sleep 0.3 click 1", play.x,
+  game.Operate(fmt::format("mousemove --window $window {:.0f} {:.0f} sleep 0.3 click 1", play.x,
                            static_cast<float>(session.Host().Screen.y) - play.y));
   game.Await("Showing farm");
   std::this_thread::sleep_for(5s);
   const double farm = game.PeakMiB();
 
-  game.Operate("windowunmap --sync %1");
+  game.Operate("windowunmap --sync $window");
   std::this_thread::sleep_for(1s);
   const double age = game.AgeMs(), work = game.CpuMs();
   std::this_thread::sleep_for(3s);

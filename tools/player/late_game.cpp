@@ -29,6 +29,7 @@ PlayerSaveData LateGame(int eachAtMost) {
   }
   for (int line = 1; line <= std::min(37, eachAtMost); ++line)
     data.FarmDialogs.push_back(fmt::format("dialog{}", line));
+  data.FarmDialogs.insert(data.FarmDialogs.end(), {"tutorialwater", "tutorialcrop"});
   for (const LevelPowerUps kind : {LevelPowerUps::Shovel, LevelPowerUps::Whirlwind, LevelPowerUps::Lightning}) {
     data.PowerUp.push_back({kind, true, 5});
   }
