@@ -5,7 +5,10 @@ set -euo pipefail
 program=$1
 export XDG_DATA_HOME
 XDG_DATA_HOME=$(mktemp -d)
-trap 'kill "${game:-}" 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
+# The game saves as it quits, so its folder is only removed once it has gone.
+trap 'kill "${game:-}" 2>/dev/null && wait; rm -rf "$XDG_DATA_HOME"' EXIT
+# The desktop's own libraries keep memory until the process ends.
+export ASAN_OPTIONS=detect_leaks=0
 save=$XDG_DATA_HOME/vessas-farm/gamesave.sav
 fail() { echo "FAILED: $*" >&2 && exit 1; }
 

@@ -28,11 +28,8 @@ std::string Contents(const fs::path& file) {
 
 Texts TextsOf(const std::string& code) {
   Texts texts;
-  for (const auto& file : fs::directory_iterator(fs::path(FARM_SOURCE_FOLDER) / "assets/text")) {
-    if (!file.path().filename().string().starts_with(code + ".")) continue;
-    for (const TabRow& row : ParseTabTable(Contents(file))) {
-      EXPECT_TRUE(row.size() == 2 && !row[1].empty() && texts.emplace(row[0], row[1]).second) << code << ": " << row[0];
-    }
+  for (const TabRow& row : ParseTabTable(Contents(fs::path(FARM_SOURCE_FOLDER) / "assets/text" / (code + ".tsv")))) {
+    EXPECT_TRUE(row.size() == 2 && !row[1].empty() && texts.emplace(row[0], row[1]).second) << code << ": " << row[0];
   }
   return texts;
 }
