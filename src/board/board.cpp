@@ -1,6 +1,5 @@
 #include "board/board.h"
 
-
 #include "board/board_save_load.h"
 #include "board/board_tab.h"
 #include "core/dialogs.h"
@@ -28,8 +27,10 @@ constexpr float kImpShare = 0.7f;
 }  // namespace
 
 Board::Board()
-    : Info(&BoardSaveLoad::Instance().Info), Configuration(&BoardSaveLoad::Instance().Configuration),
-      Objectives(&BoardSaveLoad::Instance().Objetives), BoardAnimalsItems(&BoardSaveLoad::Instance().LevelItems) {
+    : Info(&BoardSaveLoad::Instance().Info),
+      Configuration(&BoardSaveLoad::Instance().Configuration),
+      Objectives(&BoardSaveLoad::Instance().Objetives),
+      BoardAnimalsItems(&BoardSaveLoad::Instance().LevelItems) {
   // The level screen is off until its first level, and is handed that level through this.
   board = this;
 }
@@ -50,7 +51,8 @@ void Board::OnUpdate() {
   if (BoardTabWaterWell && BoardTabWaterWell->Water && isPlaying()) BoardTabWaterWell->FillWellWithWater();
   CheckWater();
   Object* source = WaterSourceSprite->Owner()->SetActive(Info->WaterSource);
-  if (Info->WaterSource) source->SetLocalPosition({45, WaterSourceSpriteY - static_cast<float>(Info->WaterSourceRow * kCellSize), 0});
+  if (Info->WaterSource)
+    source->SetLocalPosition({45, WaterSourceSpriteY - static_cast<float>(Info->WaterSourceRow * kCellSize), 0});
   UpdateTimers();
   if (EditorMode) FocusTabUnderPointer();
   if (isPlaying()) UpdatePlay();

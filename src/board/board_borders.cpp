@@ -12,7 +12,7 @@ struct Pieces {
 };
 
 // The frame on a closed cell, by which of its neighbours are open: left 1, right 2, up 4, down 8.
-constexpr Pieces kPieces[16] = {{""},    {"b4"},  {"b3"},  {"b4", "b3"}, {"b1"},       {"b11"}, {"b10"}, {"b15"},
+constexpr Pieces kPieces[16] = {{""},   {"b4"},  {"b3"},  {"b4", "b3"}, {"b1"},       {"b11"}, {"b10"}, {"b15"},
                                 {"b2"}, {"b12"}, {"b13"}, {"b14"},      {"b1", "b2"}, {"b16"}, {"b17"}, {"b9"}};
 
 // A corner joins the pieces on the neighbour beside a cell and on the one above or below it.
@@ -43,7 +43,9 @@ void Board::CreateBorders() {
   for (BoardTab* cell : Tabs) {
     cell->ClearBorders();
     if (!cell->IsInvisibleOrLocked()) continue;
-    const auto open = [&](int columns, int rows) { return EmptyTab(cell->Coluna + columns, cell->Linha + rows) ? 0 : 1; };
+    const auto open = [&](int columns, int rows) {
+      return EmptyTab(cell->Coluna + columns, cell->Linha + rows) ? 0 : 1;
+    };
     const Pieces& pieces = kPieces[open(-1, 0) + 2 * open(1, 0) + 4 * open(0, -1) + 8 * open(0, 1)];
     cell->SetBorder1(pieces.First);
     cell->SetBorder2(pieces.Second);

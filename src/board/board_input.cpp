@@ -28,9 +28,7 @@ void Board::CheckTouch(int finger, LifeRef<Token>& slot) {
   Token* token = TokenAtScreen(touch.Position);
   if (!token) return;
   switch (touch.Phase) {
-    case TouchPhase::Began:
-      token->OnTokenTouch(slot);
-      break;
+    case TouchPhase::Began: token->OnTokenTouch(slot); break;
     case TouchPhase::Moved:
       TokenMouseOver = token;
       if (token != slot) token->OnTokenTouchEnter(slot);
@@ -39,8 +37,7 @@ void Board::CheckTouch(int finger, LifeRef<Token>& slot) {
       token->OnTokenRelease();
       if (!JustSelectedToken && token == slot) slot = nullptr;
       break;
-    case TouchPhase::Stationary:
-      break;
+    case TouchPhase::Stationary: break;
   }
 }
 

@@ -11,7 +11,9 @@
 namespace game {
 namespace {
 
-const Sprite* SpriteOrNone(const std::string& name) { return name.empty() ? nullptr : Main::main->GetTokenSprite(name); }
+const Sprite* SpriteOrNone(const std::string& name) {
+  return name.empty() ? nullptr : Main::main->GetTokenSprite(name);
+}
 
 }  // namespace
 
@@ -48,20 +50,21 @@ void BoardObjective::Fields(Archive& a) {
 }
 
 const std::array<BoardObjectives::Fixed, 10> BoardObjectives::kFixed{{
-{"GoldTile", &BoardObjectives::GoldTile},
-{"Grass", &BoardObjectives::Grass},
-{"Box", &BoardObjectives::Box},
-{"Earth", &BoardObjectives::Earth},
-{"EarthGoldNugget", &BoardObjectives::EarthGoldNugget},
-{"Chain", &BoardObjectives::Chain},
-{"Ice", &BoardObjectives::Ice},
-{"Rock", &BoardObjectives::Rock},
-{"Imp", &BoardObjectives::Imp},
-{"Metal", &BoardObjectives::Metal},
+    {"GoldTile", &BoardObjectives::GoldTile},
+    {"Grass", &BoardObjectives::Grass},
+    {"Box", &BoardObjectives::Box},
+    {"Earth", &BoardObjectives::Earth},
+    {"EarthGoldNugget", &BoardObjectives::EarthGoldNugget},
+    {"Chain", &BoardObjectives::Chain},
+    {"Ice", &BoardObjectives::Ice},
+    {"Rock", &BoardObjectives::Rock},
+    {"Imp", &BoardObjectives::Imp},
+    {"Metal", &BoardObjectives::Metal},
 }};
 
 bool BoardObjectives::Completed() const {
-  if (!std::ranges::all_of(kFixed, [this](const Fixed& fixed) { return (this->*fixed.Goal).Completed(); })) return false;
+  if (!std::ranges::all_of(kFixed, [this](const Fixed& fixed) { return (this->*fixed.Goal).Completed(); }))
+    return false;
   if (!std::ranges::all_of(Orders, &BoardObjective::Completed)) return false;
   const Board* board = Board::board;
   return !board || !board->Info->WaterSource || !board->BoardTabWaterWell || board->BoardTabWaterWell->Water;

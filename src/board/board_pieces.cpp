@@ -26,7 +26,8 @@ bool HasPieceLeft(const BoardTab* centre) {
 
 void Board::FindSourceAndWell() {
   BoardTabWater = BoardTabinColunaLinha(1, Info->WaterSourceRow);
-  const auto found = std::ranges::find_if(Tabs, [](const BoardTab* cell) { return cell->Kind() == TipoToken::WaterWell; });
+  const auto found =
+      std::ranges::find_if(Tabs, [](const BoardTab* cell) { return cell->Kind() == TipoToken::WaterWell; });
   if (found == Tabs.end()) return;
   BoardTab* well = *found;
   BoardTabWaterWell = well;
@@ -55,7 +56,8 @@ bool Board::IsWaterSpreading() const {
 
 void Board::UpdateBigRockBorders() {
   for (BoardTab* cell : Tabs) {
-    if (cell->Token && cell->Token->PresoPattern() == TabObstacle::BigRock && !HasPieceLeft(cell)) cell->FreeBigRockCentre();
+    if (cell->Token && cell->Token->PresoPattern() == TabObstacle::BigRock && !HasPieceLeft(cell))
+      cell->FreeBigRockCentre();
   }
 }
 

@@ -34,14 +34,17 @@ void ComeOut(Token* token, LifeRef<BoardTab> exit) {
 }  // namespace
 
 bool BoardTab::PodeCairAqui() const {
-  return !Token && !IsInvisibleOrLocked() && border1_.empty() && FallBlockedTickCount <= 0 && FallBlockedTickCount > kNeverFalls;
+  return !Token && !IsInvisibleOrLocked() && border1_.empty() && FallBlockedTickCount <= 0 &&
+         FallBlockedTickCount > kNeverFalls;
 }
 
 bool BoardTab::TemTokenNaoPodeCair() const { return Token && !Token->PodeCair(); }
 
 bool BoardTab::TemObjectoPodePular() const { return Token && !Token->Info.PodeCair; }
 
-bool BoardTab::TemPortalMasEstaTravado() const { return PortalOUT > 0 && PortalOrigem && !PortalOrigem->TemTokenNaoPodeCair(); }
+bool BoardTab::TemPortalMasEstaTravado() const {
+  return PortalOUT > 0 && PortalOrigem && !PortalOrigem->TemTokenNaoPodeCair();
+}
 
 bool BoardTab::PodeReceberEscorrendoLaterais() const {
   if (!visible_ || TemPortalMasEstaTravado()) return false;
@@ -60,12 +63,14 @@ bool BoardTab::PodeReceberEscorrendoLaterais() const {
 
 void BoardTab::UpdatePortal() {
   if (!PortalDestino) {
-    const auto exit = std::ranges::find_if(Board->Tabs, [this](const BoardTab* cell) { return cell->PortalOUT == PortalIN; });
+    const auto exit =
+        std::ranges::find_if(Board->Tabs, [this](const BoardTab* cell) { return cell->PortalOUT == PortalIN; });
     if (exit == Board->Tabs.end()) return;
     PortalDestino = *exit;
     PortalDestino->PortalOrigem = this;
   }
-  if (Board->isPlaying() && Board->TemObjetoPodeCair(Coluna, Linha) && PortalDestino->PodeCairAqui()) SendThroughPortal();
+  if (Board->isPlaying() && Board->TemObjetoPodeCair(Coluna, Linha) && PortalDestino->PodeCairAqui())
+    SendThroughPortal();
 }
 
 void BoardTab::SendThroughPortal() {
@@ -82,7 +87,8 @@ void BoardTab::Refill() {
   if (SpawnLevelitemTickCount < 0) SpawnLevelitemTickCount = RandomFloat(0, 0.3f);
   SpawnLevelitemTickCount -= DeltaTime();
   if (Token || !Board->SpawnActive) return;
-  if (std::ssize(Board->AnimalsItemsList) >= Board->Info->MaxLevelItems || Board->LastLevelItemTickCount <= kLevelItemGap) {
+  if (std::ssize(Board->AnimalsItemsList) >= Board->Info->MaxLevelItems ||
+      Board->LastLevelItemTickCount <= kLevelItemGap) {
     SpawnToken(true, TipoToken::Token);
     Board->VerificaQuedas();
   } else if (SpawnLevelitemTickCount <= 0 && Board->SpawnLevelItemMinSpawn <= 0 && SpawnAnimalItemOrBucketOfWater()) {
@@ -97,7 +103,8 @@ bool BoardTab::SpawnAnimalItemOrBucketOfWater() {
   for (const BoardObjective& goal : Board->Objectives->Orders) {
     if (!goal.LevelGoal || !goal.LevelGoal->IsActiveNow() || !goal.LevelGoal->IsAnimalItemOrBucket()) continue;
     const Sprite* picture = goal.GetSprite();
-    const auto onBoard = std::ranges::count_if(Board->AnimalsItemsList, [picture](const game::Token* item) { return item->ItemSprite->Sprite == picture; });
+    const auto onBoard = std::ranges::count_if(
+        Board->AnimalsItemsList, [picture](const game::Token* item) { return item->ItemSprite->Sprite == picture; });
     if (onBoard + goal.QtdeCompleted >= goal.Qtde) continue;
     SpawnToken(true, TipoToken::AnimalItem, picture);
     return true;

@@ -6,7 +6,9 @@
 namespace game {
 
 ValidMoviment::ValidMoviment(BoardTab* origin, BoardTab* destination, game::HintArrowDirection direction)
-    : Origem(origin), Destino(destination),
-      QtdeMatch(origin->CheckCombinadosComSeEstiverComOutroToken(destination->Token)), HintArrowDirection(direction) {}
+    : Origem(origin),
+      Destino(destination),
+      QtdeMatch(origin->CheckCombinadosComSeEstiverComOutroToken(destination->Token)),
+      HintArrowDirection(direction) {}
 
 }  // namespace game

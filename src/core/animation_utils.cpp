@@ -6,9 +6,11 @@
 namespace game {
 
 void AnimationUtils::OnEnable() {
-  if (RandomInvisible && (RandomInt(0, 100) < 50 || (RequiresGameObject && !RequiresGameObject->ActiveSelf()))) Disable();
+  if (RandomInvisible && (RandomInt(0, 100) < 50 || (RequiresGameObject && !RequiresGameObject->ActiveSelf())))
+    Disable();
   DrawRandomParameter();
-  if (PlayableDirectorRandomTime) PlayableDirectorRandomTime->Time = RandomFloat(0, PlayableDirectorRandomTime->Duration());
+  if (PlayableDirectorRandomTime)
+    PlayableDirectorRandomTime->Time = RandomFloat(0, PlayableDirectorRandomTime->Duration());
 }
 
 void AnimationUtils::OnUpdate() {

@@ -37,7 +37,8 @@ void Dialog::PlayEntrance(float delay, ShowDialogEffect effect) {
     Group()->Alpha = 0;
     Owner()->SetScale(0.9f);
     tweens_.push_back(tween::Fade(Group(), 1, kFadeInSeconds).SetDelay(delay));
-    tweens_.push_back(tween::Scale(Owner(), 1, kFadeInSeconds).SetDelay(delay).SetEase(Ease::OutBounce).OnComplete(shown));
+    tweens_.push_back(
+        tween::Scale(Owner(), 1, kFadeInSeconds).SetDelay(delay).SetEase(Ease::OutBounce).OnComplete(shown));
   }
   for (Graphic* backdrop : {Black.Get(), Black2.Get()}) {
     if (!backdrop) continue;
@@ -53,7 +54,9 @@ void Dialog::PlayClose() {
     tween::Kill(Black);
     tweens_.push_back(tween::Fade(Black, 0, kBackdropSeconds));
   }
-  tweens_.push_back(tween::MoveY(Owner(), -kOffScreen, 0.5f).SetDelay(kBackdropSeconds).SetEase(Ease::InBack)
+  tweens_.push_back(tween::MoveY(Owner(), -kOffScreen, 0.5f)
+                        .SetDelay(kBackdropSeconds)
+                        .SetEase(Ease::InBack)
                         .OnComplete({this, &Dialog::EndClose}));
 }
 

@@ -11,7 +11,9 @@
 namespace game {
 namespace {
 
-bool IsOpen(const Dialog* dialog) { return std::ranges::find(Dialogs::Modals, dialog, &Ref<Dialog>::Get) != Dialogs::Modals.end(); }
+bool IsOpen(const Dialog* dialog) {
+  return std::ranges::find(Dialogs::Modals, dialog, &Ref<Dialog>::Get) != Dialogs::Modals.end();
+}
 
 void BlockInput(float seconds) {
   if (Main::main) Main::main->SetBlockedUITickCount(seconds);

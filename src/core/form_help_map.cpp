@@ -31,7 +31,9 @@ void formHelpMap::Show(int speaker, std::string_view tag, Object* bringToFront, 
 void formHelpMap::CloseHelp() {
   if (broughtToFront_ && oldParent_) broughtToFront_->SetParent(oldParent_);
   if (Object* popped = activated_)
-    tween::Scale(popped, kShrunk, kPopSeconds).SetEase(Ease::InBack).OnComplete({popped, [popped] { popped->SetActive(false); }});
+    tween::Scale(popped, kShrunk, kPopSeconds).SetEase(Ease::InBack).OnComplete({popped, [popped] {
+                                                                                   popped->SetActive(false);
+                                                                                 }});
   std::exchange(onComplete_, {})();
   Dialogs::CloseDialog(Owner());
 }

@@ -11,7 +11,8 @@ class formHelpMap : public Component {
   Ref<Object> Char2, Char3;
   Ref<Text> labelHelp;
 
-  void Show(int speaker, std::string_view tag, Object* bringToFront = nullptr, Object* activate = nullptr, Action onComplete = {});
+  void Show(int speaker, std::string_view tag, Object* bringToFront = nullptr, Object* activate = nullptr,
+            Action onComplete = {});
   void CloseHelp();
 
  private:

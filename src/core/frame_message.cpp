@@ -27,7 +27,9 @@ Routine frameMessage::Appear(bool autoClose, Action onShow) {
   onShow();
 }
 
-void frameMessage::ShowHelpMask(Vec2 position, Vec2 size) { HelpMask->SetAnchoredPosition(position)->SetSize(size)->SetActive(true); }
+void frameMessage::ShowHelpMask(Vec2 position, Vec2 size) {
+  HelpMask->SetAnchoredPosition(position)->SetSize(size)->SetActive(true);
+}
 
 void frameMessage::HideHelpMask() { HelpMask->SetActive(false); }
 

@@ -8,9 +8,7 @@
 namespace game {
 namespace {
 
-std::chrono::sys_days DayOf(const GameDate& date) {
-  return std::chrono::year(date.Year) / date.Month / date.Day;
-}
+std::chrono::sys_days DayOf(const GameDate& date) { return std::chrono::year(date.Year) / date.Month / date.Day; }
 
 }  // namespace
 
@@ -21,7 +19,8 @@ std::string GameDate::AsText() const { return fmt::format("{}-{}-{}", MonthText(
 std::string GameDate::AsTextNoYear() const { return fmt::format("{}{}", MonthText(Month), Day); }
 
 std::string GameDate::MonthText(int month) {
-  static constexpr std::array kNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Ago", "Sep", "Out", "Nov", "Dec"};
+  static constexpr std::array kNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                     "Jul", "Ago", "Sep", "Out", "Nov", "Dec"};
   return month >= 1 && month <= 12 ? kNames[month - 1] : "";
 }
 

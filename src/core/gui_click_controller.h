@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/pointer.h"
 #include "core/prelude.h"
+#include "platform/ui/pointer.h"
 
 namespace game {
 

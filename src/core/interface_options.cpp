@@ -79,17 +79,23 @@ void interfaceOptions::Language() {
   shade->SetEnabled(false);
   tween::Kill(LanguagePanel);
   LanguagePanel->SetScale(kShrunk)->SetActive(true);
-  tween::Scale(LanguagePanel, 1, kPanelSeconds).SetEase(Ease::OutBack).OnComplete({shade, [shade] { shade->SetEnabled(true); }});
+  tween::Scale(LanguagePanel, 1, kPanelSeconds).SetEase(Ease::OutBack).OnComplete({shade, [shade] {
+                                                                                     shade->SetEnabled(true);
+                                                                                   }});
 
   const GameLanguage current = GameUtils::AsGameLanguage(Main::main->SaveData.GameLanguage);
-  for (Toggle* toggle : LanguageToggles) toggle->SetOn(GameUtils::AsGameLanguage(toggle->Owner()->Name) == current, false);
+  for (Toggle* toggle : LanguageToggles)
+    toggle->SetOn(GameUtils::AsGameLanguage(toggle->Owner()->Name) == current, false);
   PlaySound("sfx_menu_in");
 }
 
 void interfaceOptions::LanguageClose() {
   LanguagePanel->Get<Image>()->SetEnabled(false);
   tween::Kill(LanguagePanel);
-  tween::Scale(LanguagePanel, kShrunk, kPanelSeconds).SetEase(Ease::InSine).OnComplete({this, [this] { LanguagePanel->SetActive(false); }});
+  tween::Scale(LanguagePanel, kShrunk, kPanelSeconds).SetEase(Ease::InSine).OnComplete({this, [this] {
+                                                                                          LanguagePanel->SetActive(
+                                                                                              false);
+                                                                                        }});
   PlaySound("sfx_menu_out");
 }
 
@@ -99,6 +105,8 @@ void interfaceOptions::ChooseLanguage(const std::string& name) {
   RefreshFlag();
 }
 
-void interfaceOptions::RefreshFlag() { btFlag->Sprite = FindSprite(GameUtils::AsFlagSprite(Main::main->SaveData.GameLanguage)); }
+void interfaceOptions::RefreshFlag() {
+  btFlag->Sprite = FindSprite(GameUtils::AsFlagSprite(Main::main->SaveData.GameLanguage));
+}
 
 }  // namespace game

@@ -52,7 +52,6 @@ class Main : public MainBase {
   Event<> BeforeSave;
   Event<> AfterSave;
 
-
   Player& player() { return SaveData.player; }
   // Goes on with a game that has been read from elsewhere, such as a cloud copy.
   void AdoptPlayer(Player read);

@@ -44,7 +44,8 @@ void MainBase::OnCreate() {
   LogInfo("Save Folder : {}", SaveFolder.string());
   if (const Error error = MakeFolder(SaveFolder)) LogWarning("The game cannot be saved: {}", *error);
 
-  const std::string build = fmt::format("Build {} {} - Publisher: {}", Version(), VersionDate(), PublisherName(Config.Publisher));
+  const std::string build =
+      fmt::format("Build {} {} - Publisher: {}", Version(), VersionDate(), PublisherName(Config.Publisher));
   BuildVersion->Set(fmt::format("Save Folder : {}\n{}", SaveFolder.generic_string(), build));
   BuildVersion->Owner()->Parent()->SetActive(ShowBuildVersion);
   LogInfo("{}", build);

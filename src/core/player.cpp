@@ -36,7 +36,8 @@ PowerUpSave& Player::GetPowerUpSave(LevelPowerUps powerUp) {
 void Player::UnlockOrders(int orders) {
   if (orders <= 0) return;
   constexpr int kLastOrder = 100;
-  for (int i = 0; i < orders && SaveData.OrderToUnlock < kLastOrder; ++i) SaveData.OrderInfo(++SaveData.OrderToUnlock).Unlock();
+  for (int i = 0; i < orders && SaveData.OrderToUnlock < kLastOrder; ++i)
+    SaveData.OrderInfo(++SaveData.OrderToUnlock).Unlock();
   if (Farm::instance && Farm::instance->OrderBoard) Farm::instance->OrderBoard->UpdateOrders();
 }
 

@@ -53,9 +53,9 @@ void PublisherSplash::MoveOn() {
   completed_ = ++shown_ == pictures_.size() || !pictures_[shown_];
   if (completed_) return Black->FadeIn({this, &PublisherSplash::GoToMenu});
   Black->FadeIn({this, [this] {
-    SplashSprites->Sprite = pictures_[shown_].get();
-    Black->FadeOut();
-  }});
+                   SplashSprites->Sprite = pictures_[shown_].get();
+                   Black->FadeOut();
+                 }});
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "platform/scene/scenes.h"
 #include "core/prelude.h"
+#include "platform/scene/scenes.h"
 
 namespace game {
 

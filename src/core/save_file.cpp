@@ -37,7 +37,8 @@ Error SaveFile::Write(const SaveData& record) const {
 void SaveFile::PutAside(const std::filesystem::path& file, std::string_view damage) {
   const auto kept = KeepAside(file);
   damagedFileInTheWay_ = !kept && file.filename() == kPackedName;
-  LogWarning("The saved game is damaged ({}); starting without it. It is kept as {}", damage, kept.value_or(file).string());
+  LogWarning("The saved game is damaged ({}); starting without it. It is kept as {}", damage,
+             kept.value_or(file).string());
 }
 
 }  // namespace game

@@ -75,9 +75,7 @@ void PlayerSaveData::Fields(Archive& a) {
   a("SaveDateTime", SaveDateTime);
 }
 
-void FarmQuests::Fields(Archive& a) {
-  a("Quests", Quests);
-}
+void FarmQuests::Fields(Archive& a) { a("Quests", Quests); }
 
 void FarmQuest::Fields(Archive& a) {
   a("Day", Day);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/scroll_view.h"
 #include "core/prelude.h"
+#include "platform/ui/scroll_view.h"
 
 namespace game {
 

@@ -12,8 +12,11 @@ void WriteTextOnEnable::OnEnable() {
   text->VisibleCharacters = 0;
   const auto reveal = [text](float count) { text->VisibleCharacters = RoundToInt(count); };
   tween::Kill(this);
-  tween::Value(this, [] { return 0.0f; }, reveal, static_cast<float>(text->CharacterCount()), Duraction)
-      .SetDelay(Delay).SetEase(Ease::Linear).OnComplete({text, [text] { text->VisibleCharacters = INT_MAX; }});
+  tween::Value(
+      this, [] { return 0.0f; }, reveal, static_cast<float>(text->CharacterCount()), Duraction)
+      .SetDelay(Delay)
+      .SetEase(Ease::Linear)
+      .OnComplete({text, [text] { text->VisibleCharacters = INT_MAX; }});
 }
 
 }  // namespace game

@@ -15,7 +15,8 @@ void OrderBoard::UpdateOrders() {
   for (const OrderInfo& order : PlayerData().Orders) {
     if (order.UnlockedAndNotCollectedXP() || PlayerData().EndingCompleted) orders.push_back(&order);
   }
-  std::ranges::stable_sort(orders, {}, [](const OrderInfo* info) { return std::pair(!info->AwaitsPay(), info->Order); });
+  std::ranges::stable_sort(orders, {},
+                           [](const OrderInfo* info) { return std::pair(!info->AwaitsPay(), info->Order); });
   orders.resize(std::min(orders.size(), OrderIcons.size()));
   std::ranges::stable_sort(orders, {}, &OrderInfo::Order);
 

@@ -11,7 +11,8 @@ void CustomEvent(std::string_view name, const Values& values) {
 }
 
 void LevelComplete(int level, int movements, float score) {
-  CustomEvent("Level Complete", {{"Level", std::to_string(level)}, {"Movements", std::to_string(movements)},
+  CustomEvent("Level Complete", {{"Level", std::to_string(level)},
+                                 {"Movements", std::to_string(movements)},
                                  {"Score", fmt::format("{:.0f}", score)}});
 }
 

@@ -27,9 +27,9 @@ void CloudSaveManager::SaveNow() {
 }
 
 void CloudSaveManager::CloudSave() {
-  Main::main->Backend->UpdateUserData({{kSaveKey, CloudSaveData::Encode(PlayerData())}},
-                                      [] { LogInfo("Successfully updated user data"); },
-                                      [](const BackendError& error) { LogInfo("{}", error.Report); });
+  Main::main->Backend->UpdateUserData(
+      {{kSaveKey, CloudSaveData::Encode(PlayerData())}}, [] { LogInfo("Successfully updated user data"); },
+      [](const BackendError& error) { LogInfo("{}", error.Report); });
 }
 
 void CloudSaveManager::CheckSaveFromCloudNow() { StartRoutine(CheckSaveFromCloud()); }

@@ -16,8 +16,12 @@ void cross_game_platform::Fields(Archive& a) {
 }
 
 cross_game::cross_game(std::string gamename, std::string avatarimagename, bool isNew, int discountporcentage)
-    : AvatarImageName(std::move(avatarimagename)), DefaultLink(Main::main->Config.WebSite),
-      DiscountPorcentage(discountporcentage), Name(std::move(gamename)), New(isNew), Platforms(1) {}
+    : AvatarImageName(std::move(avatarimagename)),
+      DefaultLink(Main::main->Config.WebSite),
+      DiscountPorcentage(discountporcentage),
+      Name(std::move(gamename)),
+      New(isNew),
+      Platforms(1) {}
 
 const cross_game_platform* cross_game::EntryFor(Publisher edition) const {
   const auto entry = std::ranges::find(Platforms, edition, &cross_game_platform::GamePlatform);

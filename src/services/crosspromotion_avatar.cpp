@@ -22,7 +22,8 @@ std::string AddressOf(const std::string& picture) {
 
 // A failure is logged.
 Routine FetchPicture(std::string name, HttpResponse* file) {
-  if (!IsPlainFileName(name)) co_return LogWarning("A game's picture is left out, since its name is no plain file name");
+  if (!IsPlainFileName(name))
+    co_return LogWarning("A game's picture is left out, since its name is no plain file name");
   const HttpRequest request = promotion::PictureRequest(AddressOf(name));
   co_await Fetch(request, file);
   if (!file->Succeeded()) LogWarning("{}: {}", name, file->Error);

@@ -22,8 +22,8 @@ void OpenDownloadedLink(const std::string& link) {
 }
 
 bool IsWebOrStoreLink(std::string_view link) {
-  static constexpr std::string_view kSchemes[] = {"https://", "http://",  "itms://",  "itms-apps://", "macappstore://",
-                                                  "market://", "amzn://", "ms-windows-store://"};
+  static constexpr std::string_view kSchemes[] = {"https://",       "http://",   "itms://", "itms-apps://",
+                                                  "macappstore://", "market://", "amzn://", "ms-windows-store://"};
   return std::ranges::none_of(link, IsControl) &&
          std::ranges::any_of(kSchemes, [link](std::string_view scheme) { return link.starts_with(scheme); });
 }

@@ -35,6 +35,8 @@ void PlayFabUtils::OnPlayfabFacebookAuthFailed(const BackendError& error) {
   if (error.Rejected) PlayerData().ForgetAccessToken();
 }
 
-void PlayFabUtils::SetMessage(std::string_view message, bool error) { Log(error ? LogLevel::Error : LogLevel::Info, message); }
+void PlayFabUtils::SetMessage(std::string_view message, bool error) {
+  Log(error ? LogLevel::Error : LogLevel::Info, message);
+}
 
 }  // namespace game

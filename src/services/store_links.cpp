@@ -28,33 +28,26 @@ std::string RatingLink(const GameConfig& config, int iOSVersion) {
                   config.iOSStoreHost, app);
     }
     case GoogleAndroidFree:
-    case GoogleAndroidFull:
-      return Link("market://details?id={}", config.ApplicationID);
+    case GoogleAndroidFull: return Link("market://details?id={}", config.ApplicationID);
     case AmazonAndroidFree:
-    case AmazonAndroidFull:
-      return Link("amzn://apps/android?p={}", config.ApplicationID);
-    default:
-      return "";
+    case AmazonAndroidFull: return Link("amzn://apps/android?p={}", config.ApplicationID);
+    default: return "";
   }
 }
 
 std::string MoreGamesLink(const GameConfig& config) {
   switch (config.Publisher) {
-    case MacAppStore:
-      return config.MacStorePage;
-    case WindowsStore:
-      return "ms-windows-store://search/?query=Quillmoss Games";
+    case MacAppStore: return config.MacStorePage;
+    case WindowsStore: return "ms-windows-store://search/?query=Quillmoss Games";
     case GoogleAndroidFree:
-    case GoogleAndroidFull:
-      return "market://search?q=pub:Quillmoss Games";
+    case GoogleAndroidFull: return "market://search?q=pub:Quillmoss Games";
     case iOSFree:
     case iOSFull:
-      return Link("itms://{}/WebObjects/MZStore.woa/wa/viewArtist?artistId={}", config.iOSStoreHost, config.iOSArtistID);
+      return Link("itms://{}/WebObjects/MZStore.woa/wa/viewArtist?artistId={}", config.iOSStoreHost,
+                  config.iOSArtistID);
     case AmazonAndroidFree:
-    case AmazonAndroidFull:
-      return Link("amzn://apps/android?p={}&showAll=1", config.ApplicationID);
-    default:
-      return config.WebSite;
+    case AmazonAndroidFull: return Link("amzn://apps/android?p={}&showAll=1", config.ApplicationID);
+    default: return config.WebSite;
   }
 }
 

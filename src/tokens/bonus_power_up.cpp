@@ -12,7 +12,9 @@ void BonusPowerUp::Animate(Token* token, TipoToken spawn) {
   SpawnWhat = spawn;
   Owner()->SetLocalPosition(Owner()->LocalPosition() + Vec3(30, 0, 0))->SetScale({0, 0, 1});
   tween::Scale(Owner(), 1, 0.4f).SetEase(Ease::OutSine);
-  tween::Move(Owner(), token->Owner()->Position(), 0.5f).SetEase(Ease::InOutSine).OnComplete({this, &BonusPowerUp::Arrive});
+  tween::Move(Owner(), token->Owner()->Position(), 0.5f)
+      .SetEase(Ease::InOutSine)
+      .OnComplete({this, &BonusPowerUp::Arrive});
 }
 
 void BonusPowerUp::Arrive() {

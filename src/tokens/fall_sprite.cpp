@@ -1,8 +1,8 @@
 #include "tokens/fall_sprite.h"
 
 #include "board/board_tab.h"
-#include "platform/scene/pool.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/pool.h"
 #include "tokens/board_effect.h"
 
 namespace game {

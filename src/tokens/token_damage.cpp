@@ -162,17 +162,19 @@ void Token::KillMetal() {
   if (IsLeaving()) return;
   const int hit = ++metalHits_;
   if (IsLeaving()) LeaveCellFor(0.3f);
-  tween::Scale(tokenSprite->Owner(), 1.2f, 0.3f).SetEase(Ease::OutBounce).OnComplete({this, [this, hit] {
-    PlaySound("sfx_metal_break");
-    SpawnOnBoard("metal_break", Owner()->Position());
-    if (hit < kMetalHits) {
-      tokenSprite->Sprite = SpriteNamed(hit == 1 ? "metal_02" : "metal_03");
-      tween::Scale(tokenSprite->Owner(), 1, 0.2f).SetEase(Ease::OutBack);
-    } else {
-      ScoreEffect::Spawn(kMetalScore, Owner()->Position());
-      KillMetalTile();
-    }
-  }});
+  tween::Scale(tokenSprite->Owner(), 1.2f, 0.3f)
+      .SetEase(Ease::OutBounce)
+      .OnComplete({this, [this, hit] {
+                     PlaySound("sfx_metal_break");
+                     SpawnOnBoard("metal_break", Owner()->Position());
+                     if (hit < kMetalHits) {
+                       tokenSprite->Sprite = SpriteNamed(hit == 1 ? "metal_02" : "metal_03");
+                       tween::Scale(tokenSprite->Owner(), 1, 0.2f).SetEase(Ease::OutBack);
+                     } else {
+                       ScoreEffect::Spawn(kMetalScore, Owner()->Position());
+                       KillMetalTile();
+                     }
+                   }});
 }
 
 void Token::KillMetalTile() {
@@ -190,10 +192,11 @@ void Token::BoxBreakEffect(Vec3 position) {
   Morrendo = false;
   Blocked = TokenBlockedReason::BoxBreak;
   tween::Scale(tokenSprite->Owner(), 1.2f, 0.5f).SetEase(Ease::OutBounce).OnComplete({this, [this, position] {
-    PlaySound("sfx_box_break");
-    SpawnOnBoard("box_break", position);
-    Extermina();
-  }});
+                                                                                        PlaySound("sfx_box_break");
+                                                                                        SpawnOnBoard("box_break",
+                                                                                                     position);
+                                                                                        Extermina();
+                                                                                      }});
 }
 
 void Token::BreakEarthEffect() {
@@ -201,10 +204,13 @@ void Token::BreakEarthEffect() {
   // Nothing may slip into the cell just before a hidden power-up takes it.
   LeaveCellFor(IsPowerUp(SpawnAoMorrer) ? kSeconds + kLongestFrame : kSeconds);
   tween::Scale(tokenSprite->Owner(), 1.2f, kSeconds).SetEase(Ease::OutBounce).OnComplete({this, [this] {
-    SpawnOnBoard("earth_particle", Owner()->Position());
-    PlaySound("sfx_earth_break");
-    Extermina();
-  }});
+                                                                                            SpawnOnBoard(
+                                                                                                "earth_particle",
+                                                                                                Owner()->Position());
+                                                                                            PlaySound(
+                                                                                                "sfx_earth_break");
+                                                                                            Extermina();
+                                                                                          }});
 }
 
 }  // namespace game

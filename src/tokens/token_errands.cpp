@@ -52,7 +52,8 @@ bool Token::CheckGrowImp() {
   if (Morrendo || !IsLive() || !anexasdoem_ || tween::IsTweening(Owner())) return false;
   constexpr Offset kSpread[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
   for (const auto& [columns, rows] : kSpread) {
-    if (Board::board->BoardTokenInColunaLinhaGrowImp(anexasdoem_->Coluna + columns, anexasdoem_->Linha + rows)) return true;
+    if (Board::board->BoardTokenInColunaLinhaGrowImp(anexasdoem_->Coluna + columns, anexasdoem_->Linha + rows))
+      return true;
   }
   return false;
 }

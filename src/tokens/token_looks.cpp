@@ -135,10 +135,12 @@ void Token::AnimateEffectIfPowerUp() {
   if (Info.TipoToken == TipoToken::AnimalItem) ItemSprite->Owner()->SetAngle(-8);
   if (!Info.IsOnboardPowerUp()) return;
   AnimandoTween = true;
-  tween::Scale(tokenSprite->Owner()->SetScale({0, 0, 1}), 1, 0.5f).SetEase(Ease::OutBack).OnComplete({this, [this] {
-    AnimandoTween = false;
-    TokenSpritePowerUpAnimation->SetEnabled(true);
-  }});
+  tween::Scale(tokenSprite->Owner()->SetScale({0, 0, 1}), 1, 0.5f)
+      .SetEase(Ease::OutBack)
+      .OnComplete({this, [this] {
+                     AnimandoTween = false;
+                     TokenSpritePowerUpAnimation->SetEnabled(true);
+                   }});
 }
 
 void Token::ShowEditorMarks() {
@@ -154,8 +156,9 @@ bool Token::PodeSerMorto() const { return Info.PodeMorrer && Info.TipoToken != T
 
 bool Token::AfetadoPeloShovel() const {
   const TipoToken kind = Info.TipoToken;
-  return kind == TipoToken::Rock || kind == TipoToken::Box || kind == TipoToken::Metal || kind == TipoToken::StoneLava ||
-         Info.IsEarth() || Info.IsBigRockPiece() || presoPattern_ == TabObstacle::Chain || presoPattern_ == TabObstacle::Ice;
+  return kind == TipoToken::Rock || kind == TipoToken::Box || kind == TipoToken::Metal ||
+         kind == TipoToken::StoneLava || Info.IsEarth() || Info.IsBigRockPiece() ||
+         presoPattern_ == TabObstacle::Chain || presoPattern_ == TabObstacle::Ice;
 }
 
 bool Token::IsObstacleOrPreso() const {

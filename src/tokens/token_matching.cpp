@@ -45,7 +45,9 @@ TipoToken PowerUpFor(int groupSize) {
 
 }  // namespace
 
-bool Token::PodeCombinar() const { return Info.IsPlain() && IsLive() && BlockedMatchTickCount <= 0 && PodeFocar(false); }
+bool Token::PodeCombinar() const {
+  return Info.IsPlain() && IsLive() && BlockedMatchTickCount <= 0 && PodeFocar(false);
+}
 
 void Token::CheckCombinandoCom() {
   CombinandoCom.clear();
@@ -129,9 +131,8 @@ void Token::AnimateGeneratePowerupAndExtermina(const Token* anchor) {
 }
 
 bool Token::CombinaCom(std::span<Token* const> tokens) const {
-  return std::ranges::all_of(tokens, [this](const Token* token) {
-    return token && token->Info.IsPlain() && token->TokenID == TokenID;
-  });
+  return std::ranges::all_of(
+      tokens, [this](const Token* token) { return token && token->Info.IsPlain() && token->TokenID == TokenID; });
 }
 
 Token* Token::TokenAcabouMover(std::span<Token* const> tokens) {

@@ -1,6 +1,5 @@
 #include "tokens/token_power_up_animation.h"
 
-
 namespace game {
 
 void TokenPowerUpAnimation::OnEnable() {

@@ -1,6 +1,5 @@
 #include "tokens/token_selecionado_effect.h"
 
-
 namespace game {
 
 void TokenSelecionadoEffect::SetActive(bool active) {

@@ -19,8 +19,12 @@ void WandParticle::Arrive() {
   Token* token = tokenToKill;
   if (!token) return;
   tween::Scale(token->Owner(), {0, 0, 1}, 0.4f).SetEase(Ease::InBack).OnComplete({token, [token] {
-    if (!token->Mata(1, true, true, 0) && !token->IsLeaving()) token->Blocked = TokenBlockedReason::None;
-  }});
+                                                                                    if (!token->Mata(1, true, true,
+                                                                                                     0) &&
+                                                                                        !token->IsLeaving())
+                                                                                      token->Blocked =
+                                                                                          TokenBlockedReason::None;
+                                                                                  }});
 }
 
 }  // namespace game

@@ -7,7 +7,12 @@ namespace game {
 namespace {
 
 TEST(Cell, EachObstacleBreaksAfterItsHitsAndCountsOnce) {
-  const struct { const char* letter; int hits; BoardObjective BoardObjectives::*goal; const char* leaves; } cases[] = {
+  const struct {
+    const char* letter;
+    int hits;
+    BoardObjective BoardObjectives::*goal;
+    const char* leaves;
+  } cases[] = {
       {"R", 2, &BoardObjectives::Rock, "_"},  {"X", 1, &BoardObjectives::Box, "_"},
       {"M", 3, &BoardObjectives::Metal, "_"}, {"E", 2, &BoardObjectives::Earth, "_"},
       {"H", 2, &BoardObjectives::Earth, "B"}, {"N", 2, &BoardObjectives::EarthGoldNugget, "_"},

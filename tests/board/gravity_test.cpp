@@ -6,7 +6,10 @@ namespace game {
 namespace {
 
 TEST(Gravity, TokensFallSlideAndJump) {
-  const struct { const char* rule; Rows before, after; } cases[] = {
+  const struct {
+    const char* rule;
+    Rows before, after;
+  } cases[] = {
       {"a stack falls in order", {"a", "b", "_", "_"}, {"_", "_", "a", "b"}},
       {"earth falls and a box does not", {"E.X", "_._"}, {"_.X", "E._"}},
       {"left wins over right", {"RaR", "_R_"}, {"R_R", "aR_"}},

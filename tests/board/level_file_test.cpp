@@ -31,7 +31,8 @@ TEST(LevelFile, ReadingKeepsNothingOfTheLastLevel) {
   LevelFile level;
   ASSERT_FALSE(level.Read(Spoilt([](LevelFile& first) { first.LevelItems.GetItem("tk_bucket").Qtde = 2; })));
   level.Objetives.Grass.QtdeCompleted = 3;
-  ASSERT_FALSE(level.Read(R"({"BoardTabs":[],"Configuration":{},"Info":{"AvailableTokens":["tk_fig"]},"Objetives":{}})"));
+  ASSERT_FALSE(
+      level.Read(R"({"BoardTabs":[],"Configuration":{},"Info":{"AvailableTokens":["tk_fig"]},"Objetives":{}})"));
   EXPECT_TRUE(level.LevelItems.Items.empty());
   EXPECT_TRUE(level.Objetives.Orders.empty());
   EXPECT_EQ(level.Objetives.Grass.QtdeCompleted, 0);
@@ -39,7 +40,10 @@ TEST(LevelFile, ReadingKeepsNothingOfTheLastLevel) {
 
 TEST(LevelFile, ABadFileIsRefusedWithOneLineAndTheBoardStays) {
   PlayedBoard board({"abR", "cdX"});
-  const struct { std::string text; const char* reason; } cases[] = {
+  const struct {
+    std::string text;
+    const char* reason;
+  } cases[] = {
       {"{not json", "Could not load level"},
       {R"({"BoardTabs":[],"Configuration":{},"Objetives":{}})", "Info is missing"},
       {Spoilt([](LevelFile& level) { level.BoardTabs[0].Coluna = 14; }), "outside the grid"},

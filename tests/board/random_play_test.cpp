@@ -44,7 +44,8 @@ void ActAtRandom(PlayedBoard& board, Random& random) {
   const int choice = random.Int(0, 10);
   if (choice < 6 && board->ShowHint(true) && !board->ValidMovimentList.empty()) {
     const ValidMoviment move = board->ValidMovimentList[random.Int(0, std::ssize(board->ValidMovimentList))];
-    board_hand::Swap(board.Game, {move.Origem->Coluna, move.Origem->Linha}, {move.Destino->Coluna, move.Destino->Linha});
+    board_hand::Swap(board.Game, {move.Origem->Coluna, move.Origem->Linha},
+                     {move.Destino->Coluna, move.Destino->Linha});
   } else if (choice < 8) {
     board_hand::Swap(board.Game, cell, glm::clamp(cell + Cell(random.Int(-1, 2), random.Int(-1, 2)), {1, 1}, {12, 9}));
   } else {

@@ -74,7 +74,8 @@ TEST_F(Catalogue, HasRoomForWhatTheQuestsBuy) {
       ASSERT_TRUE(entry);
       EXPECT_LE(entry->LevelUnlock, level);
       if (task.QuestType != FarmQuestType::Buy) continue;
-      EXPECT_LE(task.Qtde, (std::array{entry->MaxStart, entry->MaxUpgrade1, entry->MaxUpgrade2}.at(FarmLevelAt(level) - 1)));
+      EXPECT_LE(task.Qtde,
+                (std::array{entry->MaxStart, entry->MaxUpgrade1, entry->MaxUpgrade2}.at(FarmLevelAt(level) - 1)));
     }
   }
 }

@@ -20,7 +20,9 @@ namespace {
 class OnTheMenu : public testing::Test {
  protected:
   OnTheMenu() { session.GoTo("mainmenu"); }
-  Action Count(int& calls) { return {Main::main, [&calls] { ++calls; }}; }
+  Action Count(int& calls) {
+    return {Main::main, [&calls] { ++calls; }};
+  }
   kit::WindowParts MakeWindow() { return kit::Window(Main::main->Canvas, "formTest", "options", {500, 300}); }
   void Click() { session.Tap(Vec2(5, 400)); }
 

@@ -121,8 +121,8 @@ TEST(Book, OpensWithNoQuestsAndLeafsThroughItsLessons) {
   EXPECT_TRUE(book->NoQuests->ActiveInScene());
 
   session.Tap("btTutorial");
-  for (const auto& [button, section] : {std::pair{"btFarmLessons", &book->TutorialFarm},
-                                        std::pair{"btPuzzleLessons", &book->TutorialGamePlay}}) {
+  for (const auto& [button, section] :
+       {std::pair{"btFarmLessons", &book->TutorialFarm}, std::pair{"btPuzzleLessons", &book->TutorialGamePlay}}) {
     session.Tap(button);
     for (Object* page : section->Pages) {
       EXPECT_TRUE(page->ActiveInScene());

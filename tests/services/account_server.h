@@ -84,7 +84,9 @@ class AccountServer {
     http_.Serve("/authorize", [this](const Request& in, Response& out) {
       const auto field = [&in](const char* name) { return in.get_param_value(name); };
       if (Refuse(field("response_type") != "code" || field("client_id") != "farm-client" ||
-                     field("scope") != "public_profile email" || field("code_challenge_method") != "S256", out)) return;
+                     field("scope") != "public_profile email" || field("code_challenge_method") != "S256",
+                 out))
+        return;
       const std::lock_guard lock(mutex_);
       challenge_ = field("code_challenge");
       returnAddress_ = field("redirect_uri");
@@ -96,17 +98,23 @@ class AccountServer {
       const auto field = [&in](const char* name) { return in.get_param_value(name); };
       const std::lock_guard lock(mutex_);
       if (Refuse(field("grant_type") != "authorization_code" || field("code") != "a+code" ||
-                     field("redirect_uri") != returnAddress_ || Base64UrlEncode(Sha256(field("code_verifier"))) != challenge_, out)) return;
+                     field("redirect_uri") != returnAddress_ ||
+                     Base64UrlEncode(Sha256(field("code_verifier"))) != challenge_,
+                 out))
+        return;
       out.body = fmt::format(R"({{"access_token": "{}", "token_type": "bearer"}})", kToken);
     });
     http_.Serve("/me", [](const Request& in, Response& out) {
-      if (!Refuse(in.get_header_value("Authorization") != fmt::format("Bearer {}", kToken), out)) out.body = R"({"id": 4711})";
+      if (!Refuse(in.get_header_value("Authorization") != fmt::format("Bearer {}", kToken), out))
+        out.body = R"({"id": 4711})";
     });
   }
 
   void ServeBackend() {
     http_.Serve(kLogin, [](const Request& in, Response& out) {
-      if (Refuse(in.body != fmt::format(R"({{"TitleId":"FARM","AccessToken":"{}","CreateAccount":true}})", kToken), out)) return;
+      if (Refuse(in.body != fmt::format(R"({{"TitleId":"FARM","AccessToken":"{}","CreateAccount":true}})", kToken),
+                 out))
+        return;
       out.body = fmt::format(R"({{"data": {{"PlayFabId": "P1", "SessionTicket": "{}"}}}})", kTicket);
     });
     http_.Serve(kWrite, [this](const Request& in, Response& out) {

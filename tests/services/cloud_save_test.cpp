@@ -6,8 +6,8 @@
 #include "platform/text/text.h"
 #include "services/account_server.h"
 #include "services/cloud_save_data.h"
-#include "services/form_cloud_save.h"
 #include "services/cloud_save_manager.h"
+#include "services/form_cloud_save.h"
 #include "services/play_fab_utils.h"
 
 namespace game {
@@ -131,7 +131,8 @@ TEST_F(CloudSave, ALateAnswerWaitsForTheMenuAndANewerCopySurvivesSavesMadeMeanwh
   newer.SaveDateTime += 1;
   newer.Gold = 500;
   // A copy that came with a token of its own.
-  const std::string json = std::regex_replace(ToJson(newer), std::regex(R"("FacebookToken":"")"), R"("FacebookToken":"foreign")");
+  const std::string json =
+      std::regex_replace(ToJson(newer), std::regex(R"("FacebookToken":"")"), R"("FacebookToken":"foreign")");
   server_.SetCopy(ToJson(CloudSaveData{Base64Encode(LzfCompress(json))}));
 
   server_.HoldReads(true);
@@ -153,10 +154,18 @@ TEST_F(CloudSave, ALateAnswerWaitsForTheMenuAndANewerCopySurvivesSavesMadeMeanwh
 }
 
 TEST_F(CloudSave, BadAnswersChangeNothingHereAndOnlyAClearOneAllowsUploads) {
-  const auto holding = [](const char* copy) { return fmt::format(R"({{"data": {{"Data": {{"Save": {{"Value": "{}"}}}}}}}})", copy); };
-  const struct { int status; std::string body; const char* line; bool uploads; } cases[] = {
+  const auto holding = [](const char* copy) {
+    return fmt::format(R"({{"data": {{"Data": {{"Save": {{"Value": "{}"}}}}}}}})", copy);
+  };
+  const struct {
+    int status;
+    std::string body;
+    const char* line;
+    bool uploads;
+  } cases[] = {
       {500, "", "HTTP status 500", false},
-      {400, fmt::format(R"({{"error": "Bad", "errorMessage": "ticket {}"}})", AccountServer::kTicket), "Bad: ticket ***", false},
+      {400, fmt::format(R"({{"error": "Bad", "errorMessage": "ticket {}"}})", AccountServer::kTicket),
+       "Bad: ticket ***", false},
       {200, "{}", "malformed", false},
       {200, std::string(5 << 20, ' '), "too long", false},
       {200, holding(R"({\"savedata\": \"not base64\"})"), "damaged", true},
@@ -191,7 +200,8 @@ TEST_F(CloudSave, AnOutageIsTriedAgainOnceASecondButARejectedTokenIsForgotten) {
   EXPECT_LE(server_.Http().Visits(AccountServer::kLogin), 4);
   EXPECT_FALSE(session.Find("btFacebook"));
 
-  server_.Http().Serve(AccountServer::kLogin, 400, fmt::format(R"({{"error": "Expired", "errorMessage": "{}"}})", AccountServer::kToken));
+  server_.Http().Serve(AccountServer::kLogin, 400,
+                       fmt::format(R"({{"error": "Expired", "errorMessage": "{}"}})", AccountServer::kToken));
   AwaitNetwork(session, "the login button", [&] { return session.Find("btFacebook") != nullptr; });
   session.Restart();
   EXPECT_EQ(PlayerData().FacebookToken, "");

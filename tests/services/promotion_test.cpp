@@ -19,14 +19,16 @@ class Promotion : public testing::Test {
   Promotion() {
     const auto file = session_.DataFolder() / "sample.png";
     EXPECT_TRUE(WritePng(Bitmap(8, 4, Pixel(255)), file));
-    for (const char* path : {"/iconsbanners/icon.png", "/iconsbanners/wide art.png", "/art.png"}) server_.Serve(path, 200, *ReadFile(file));
+    for (const char* path : {"/iconsbanners/icon.png", "/iconsbanners/wide art.png", "/art.png"})
+      server_.Serve(path, 200, *ReadFile(file));
     server_.Serve("/iconsbanners/broken.png", 200, "<html>");
   }
 
   static std::string Game(std::string_view name, std::string_view more = "", std::string_view icon = "icon",
                           std::string_view platform = R"("GamePlatform": 8, "Link": "https://games.example/a")") {
-    return fmt::format(R"({{"Name": "{}", "AvatarImageName": "{}", "BannerImageName": "wide art", {} "Platforms": [{{{}}}]}})",
-                       name, icon, more, platform);
+    return fmt::format(
+        R"({{"Name": "{}", "AvatarImageName": "{}", "BannerImageName": "wide art", {} "Platforms": [{{{}}}]}})", name,
+        icon, more, platform);
   }
 
   void Publish(const std::vector<std::string>& games) {
@@ -152,7 +154,8 @@ TEST_F(Promotion, WithoutGamesTheButtonsDoNothing) {
 
 TEST_F(Promotion, TheBannerShowsItsSoundLinesInTurn) {
   CrossPromotion& banner = ShowBanner(
-      "art.png;https://a.example\r\nart.png\n../art.png;https://x.example\nart.png;/bin/sh\ngone.png;https://x.example\n"
+      "art.png;https://a.example\r\nart.png\n../art.png;https://x.example\nart.png;/bin/sh\ngone.png;https://"
+      "x.example\n"
       "art.png;https://b.example;more\n\nart.png;market://c\n");
   AwaitNetwork(session_, "the banner", [&] { return banner.Ready; });
   EXPECT_EQ(log_.Warnings().size(), 4);

@@ -78,10 +78,14 @@ TEST(StoreLinks, FollowTheEdition) {
   config.MacStorePage = "https://mac";
   config.WebSite = "https://site";
   const char* artist = "itms://store/WebObjects/MZStore.woa/wa/viewArtist?artistId=3";
-  const struct { Publisher edition; const char *system, *rating, *more; } cases[] = {
+  const struct {
+    Publisher edition;
+    const char *system, *rating, *more;
+  } cases[] = {
       {iOSFree, "iPhone OS 12.4", "itms-apps://store/app/id1", artist},
       {iOSFull, "iOS 7.0", "itms-apps://store/app/id2", artist},
-      {iOSFull, "iPhone OS 6.1", "itms-apps://store/WebObjects/MZStore.woa/wa/viewContentsUserReviews?type=Purple+Software&id=2", artist},
+      {iOSFull, "iPhone OS 6.1",
+       "itms-apps://store/WebObjects/MZStore.woa/wa/viewContentsUserReviews?type=Purple+Software&id=2", artist},
       {GoogleAndroidFree, "", "market://details?id=app", "market://search?q=pub:Quillmoss Games"},
       {AmazonAndroidFull, "", "amzn://apps/android?p=app", "amzn://apps/android?p=app&showAll=1"},
       {MacAppStore, "", "", "https://mac"},

@@ -115,7 +115,8 @@ void Campaign::Attempt(const Chore& chore) {
     if (!Farm::instance || !Farm::instance->IsLive() || !Dialogs::IsThereAnyVisible())
       throw Stuck(fmt::format("cannot {}: {}", chore.Name, stuck.what()));
   }
-  const std::string reason = Dialogs::IsThereAnyVisible() ? Dialogs::Modals.back()->Owner()->Name + " came in between" : "the game refuses";
+  const std::string reason =
+      Dialogs::IsThereAnyVisible() ? Dialogs::Modals.back()->Owner()->Name + " came in between" : "the game refuses";
   LogInfo("After {:.0f} s, could not {}: {}", session_.PlayedSeconds(), chore.Name, reason);
   if (++failures_ > kMostFailures) throw Stuck(fmt::format("cannot {}: {}", chore.Name, reason));
 }

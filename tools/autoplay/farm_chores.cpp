@@ -71,7 +71,8 @@ std::optional<Chore> TendAnimals(const Livestock& kind, bool feeding) {
   return std::nullopt;
 }
 
-// Each kind of thing has its own part of the farm, so that nothing tall stands before the fields. It is a grid position.
+// Each kind of thing has its own part of the farm, so that nothing tall stands before the fields. It is a grid
+// position.
 Vec3 DistrictOf(const StoreItem& entry) {
   switch (entry.ItemCategory) {
     case ItemCategory::Crop: return {78, 0, 66};

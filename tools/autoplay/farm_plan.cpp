@@ -126,7 +126,8 @@ std::optional<int> FarmPlan::OrderToPlay() const {
 const StoreItem* FarmPlan::NextPurchase() const {
   for (const StoreItem* good : std::views::keys(demand_)) {
     const StoreItem* source = SourceOf(good);
-    if (Lacking(good) <= 0 || source->QtdeBoughtOnFarm() >= (source == good ? kPlotsOfAKind : kAnimalsOfAKind)) continue;
+    if (Lacking(good) <= 0 || source->QtdeBoughtOnFarm() >= (source == good ? kPlotsOfAKind : kAnimalsOfAKind))
+      continue;
     if (const StoreItem* purchase = Affordable(source, 0)) return purchase;
   }
   // Once the orders are filled there is nothing left to save for.

@@ -30,8 +30,8 @@ Vec2 PointIn(ParticleSystem::Shape shape, Random& random) {
 
 // A dot one unit across that fades to its rim.
 void DrawDot(Painter& painter, Color color) {
-  constexpr Vec2 kRim[] = {{0.5f, 0},  {0.35f, 0.35f},   {0, 0.5f},  {-0.35f, 0.35f}, {-0.5f, 0},
-                           {-0.35f, -0.35f}, {0, -0.5f}, {0.35f, -0.35f}, {0.5f, 0}};
+  constexpr Vec2 kRim[] = {{0.5f, 0},        {0.35f, 0.35f}, {0, 0.5f},       {-0.35f, 0.35f}, {-0.5f, 0},
+                           {-0.35f, -0.35f}, {0, -0.5f},     {0.35f, -0.35f}, {0.5f, 0}};
   const Color clear = WithAlpha(color, 0);
   for (int first = 0; first < 8; first += 2) {
     painter.FillQuad({{{Vec2(0), color}, {kRim[first], clear}, {kRim[first + 1], clear}, {kRim[first + 2], clear}}});

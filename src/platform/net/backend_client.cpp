@@ -80,7 +80,8 @@ void Conceal(std::string& text, const std::string& secret) {
 }  // namespace
 
 template <typename Result>
-Routine BackendClient::Call(HttpRequest request, float failureDelay, std::function<void(const Result&)> done, OnFailure failed) {
+Routine BackendClient::Call(HttpRequest request, float failureDelay, std::function<void(const Result&)> done,
+                            OnFailure failed) {
   HttpResponse response;
   co_await Fetch(request, &response);
   Answer<Result> answer;
@@ -108,7 +109,8 @@ void BackendClient::LogOut() {
 
 void BackendClient::UpdateUserData(UserData data, std::function<void()> done, OnFailure failed) {
   const HttpRequest request = Request("UpdateUserData", ToJson(UpdateRequest{std::move(data)}));
-  StartRoutine(Call<UpdateResult>(request, 0, [done](const UpdateResult&) { done(); }, std::move(failed)));
+  StartRoutine(Call<UpdateResult>(
+      request, 0, [done](const UpdateResult&) { done(); }, std::move(failed)));
 }
 
 void BackendClient::GetUserData(std::string playerId, std::function<void(const UserData&)> done, OnFailure failed) {
@@ -143,7 +145,8 @@ BackendError BackendClient::Failure(const HttpResponse& response) const {
   Conceal(report, accessToken_);
   Conceal(report, ticket_);
   report.resize(std::min(report.size(), kMaxReportBytes));
-  std::ranges::replace_if(report, [](unsigned char c) { return c < ' '; }, ' ');
+  std::ranges::replace_if(
+      report, [](unsigned char c) { return c < ' '; }, ' ');
   return {report, response.Status == 400 || response.Status == 401 || response.Status == 403};
 }
 

@@ -24,7 +24,8 @@ constexpr int kPatienceSeconds = 2;
 // Runs the task on a thread that is waited for only when the program ends, so that no frame waits for a slow visitor.
 void RunAside(std::function<void()> task) {
   static std::vector<std::future<void>> running;
-  std::erase_if(running, [](const auto& old) { return old.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  std::erase_if(running,
+                [](const auto& old) { return old.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
   running.push_back(std::async(std::launch::async, std::move(task)));
 }
 

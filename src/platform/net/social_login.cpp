@@ -24,7 +24,8 @@ std::string NewSecret() { return Base64UrlEncode(SecureRandomBytes(32)); }
 
 std::string Form(std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
   std::string form;
-  for (const auto& [name, value] : fields) form += fmt::format("{}{}={}", form.empty() ? "" : "&", name, UrlEscape(value));
+  for (const auto& [name, value] : fields)
+    form += fmt::format("{}{}={}", form.empty() ? "" : "&", name, UrlEscape(value));
   return form;
 }
 
@@ -98,22 +99,25 @@ Routine SocialLogin::Authorize(std::vector<std::string> permissions, std::string
 
 // Trades the browser's code for a token, and asks whose that is.
 Routine SocialLogin::Redeem(std::string form, std::vector<std::string> permissions) {
-  const HttpRequest trade{.Method = "POST",
-                          .Url = settings_.TokenUrl,
-                          .Headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept", "application/json"}},
-                          .Body = std::move(form),
-                          .MaxBytes = kMaxAnswerBytes};
+  const HttpRequest trade{
+      .Method = "POST",
+      .Url = settings_.TokenUrl,
+      .Headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept", "application/json"}},
+      .Body = std::move(form),
+      .MaxBytes = kMaxAnswerBytes};
   HttpResponse answer;
   co_await Fetch(trade, &answer);
   if (!answer.Succeeded()) co_return Fail(answer.Error);
-  AccessToken token{.TokenString = Member(answer.Body, "access_token"), .Permissions = Words(Member(answer.Body, "scope"))};
+  AccessToken token{.TokenString = Member(answer.Body, "access_token"),
+                    .Permissions = Words(Member(answer.Body, "scope"))};
   if (token.TokenString.empty()) co_return Fail("the answer holds no token");
   // A server names the permissions only when they differ from those asked for.
   if (token.Permissions.empty()) token.Permissions = std::move(permissions);
 
-  const HttpRequest question{.Url = settings_.UserUrl,
-                             .Headers = {{"Authorization", "Bearer " + token.TokenString}, {"Accept", "application/json"}},
-                             .MaxBytes = kMaxAnswerBytes};
+  const HttpRequest question{
+      .Url = settings_.UserUrl,
+      .Headers = {{"Authorization", "Bearer " + token.TokenString}, {"Accept", "application/json"}},
+      .MaxBytes = kMaxAnswerBytes};
   co_await Fetch(question, &answer);
   if (!answer.Succeeded()) co_return Fail(answer.Error);
   token.UserId = Member(answer.Body, "id");

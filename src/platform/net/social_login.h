@@ -24,8 +24,8 @@ struct AccessToken {
   std::vector<std::string> Permissions;
 };
 
-// Logs the player in to a social network through the system's browser, by the OAuth 2 authorization-code flow for native
-// programs (RFC 8252, with PKCE). The game runs on meanwhile.
+// Logs the player in to a social network through the system's browser, by the OAuth 2 authorization-code flow for
+// native programs (RFC 8252, with PKCE). The game runs on meanwhile.
 class SocialLogin : public Component {
  public:
   // It gets nothing when the login was cancelled or has failed.

@@ -57,7 +57,8 @@ void LightningBolt::Draw(Painter& painter) const {
   for (const float strength : {0.55f, 1.0f}) {
     const std::vector<Vec2> points = Zigzag(stops, width, random);
     DrawGlow(painter, points, width * strength * 0.6f, Color);
-    for (const float core : {0.2f, 0.12f}) DrawGlow(painter, points, width * strength * core, WithAlpha(kWhite, Color.a));
+    for (const float core : {0.2f, 0.12f})
+      DrawGlow(painter, points, width * strength * core, WithAlpha(kWhite, Color.a));
   }
 }
 

@@ -120,7 +120,8 @@ void SceneDrawer::AddGraphic(const Graphic& graphic, const Context& context) {
   if (graphic.Color.a <= 0) return;
   const Object* owner = graphic.Owner();
   const LayerMask layer = LayerMask{1} << (context.CanvasLayer >= 0 ? context.CanvasLayer : owner->Layer());
-  groups_[context.Group].Members.push_back({owner, &graphic, 0, graphic.SortingOrder, context.Mask, context.Alpha, layer});
+  groups_[context.Group].Members.push_back(
+      {owner, &graphic, 0, graphic.SortingOrder, context.Mask, context.Alpha, layer});
   for (int group = context.Group; (groups_[group].Layers & layer) == 0; group = groups_[group].Parent) {
     groups_[group].Layers |= layer;
   }
@@ -150,7 +151,8 @@ void SceneDrawer::DrawGroup(Group& group, Vec3 origin, const View& view) {
   for (const auto& [key, index] : group.Sorted) {
     const Member& member = group.Members[index];
     if (member.Graphic) {
-      view.Painter.Begin(member.Owner->WorldMatrix(), member.Alpha, member.Graphic->Additive, masks_[member.Mask].Pixels);
+      view.Painter.Begin(member.Owner->WorldMatrix(), member.Alpha, member.Graphic->Additive,
+                         masks_[member.Mask].Pixels);
       member.Graphic->Draw(view.Painter);
     } else {
       DrawGroup(groups_[member.InnerGroup], member.Owner->Position(), view);

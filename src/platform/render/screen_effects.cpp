@@ -72,7 +72,8 @@ void ShakeCameras(float strength, float seconds) { shake = {{RealTime(), seconds
 
 Vec2 ShakeOffset() {
   const float age = shake.Time.Age();
-  return Vec2(std::sin(age * 71), std::sin(age * 53 + 1)) * shake.Strength * (1 - shake.Time.Progress()) / kCanvasHeight;
+  return Vec2(std::sin(age * 71), std::sin(age * 53 + 1)) * shake.Strength * (1 - shake.Time.Progress()) /
+         kCanvasHeight;
 }
 
 void StartPinch(const Camera* camera, Vec2 centre, float seconds, float size) {
@@ -132,8 +133,8 @@ void Distortion::Add(DrawList& list, const DrawState& state, const Quad& quad) c
   }
   const auto at = [&](int x, int y) {
     const Vec2 share = Vec2(x, y) / Vec2(count);
-    return bent(
-        Vertex::Between(Vertex::Between(quad[0], quad[1], share.x), Vertex::Between(quad[3], quad[2], share.x), share.y));
+    return bent(Vertex::Between(Vertex::Between(quad[0], quad[1], share.x), Vertex::Between(quad[3], quad[2], share.x),
+                                share.y));
   };
   for (int y = 0; y < count.y; ++y) {
     for (int x = 0; x < count.x; ++x) list.Add(state, {at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)});

@@ -23,7 +23,8 @@ void SpriteRenderer::Draw(Painter& painter) const {
     // The glint travels across the world, so that neighbours shine as one surface.
     const Vec3 place = Owner()->Position();
     const auto glint = static_cast<float>(0.5 + 0.25 * std::sin(GameTime() * 4 - (place.x - place.y) * 0.012));
-    painter.DrawSprite(*Sprite, area, {.Tint = Rgb(0xFFD870, Shine * glint * Color.a), .Additive = true, .Sliced = resized});
+    painter.DrawSprite(*Sprite, area,
+                       {.Tint = Rgb(0xFFD870, Shine * glint * Color.a), .Additive = true, .Sliced = resized});
   }
 }
 

@@ -26,14 +26,26 @@ float Overshoot(float progress) {
 float Bob(float seconds) { return 0.05f * std::sin(std::max(seconds, 0.0f) * 4); }
 
 constexpr std::pair<std::string_view, Pose (*)(float)> kAnimations[] = {
-    {"PopIn", [](float seconds) { return Pose{Bob(seconds - kLetterSeconds), Overshoot(Progress(seconds)), 1}; }},
+    {"PopIn",
+     [](float seconds) {
+       return Pose{Bob(seconds - kLetterSeconds), Overshoot(Progress(seconds)), 1};
+     }},
     {"DropIn",
      [](float seconds) {
        return Pose{1.5f * (1 - Overshoot(Progress(seconds))) + Bob(seconds - kLetterSeconds), 1, Progress(2 * seconds)};
      }},
-    {"Wave", [](float seconds) { return Pose{2 * Bob(seconds), 1, 1}; }},
-    {"PopOut", [](float seconds) { return Pose{0, Overshoot(1 - Progress(seconds)), 1}; }},
-    {"FadeOut", [](float seconds) { return Pose{0.5f * Progress(seconds), 1, 1 - Progress(seconds)}; }},
+    {"Wave",
+     [](float seconds) {
+       return Pose{2 * Bob(seconds), 1, 1};
+     }},
+    {"PopOut",
+     [](float seconds) {
+       return Pose{0, Overshoot(1 - Progress(seconds)), 1};
+     }},
+    {"FadeOut",
+     [](float seconds) {
+       return Pose{0.5f * Progress(seconds), 1, 1 - Progress(seconds)};
+     }},
 };
 
 }  // namespace

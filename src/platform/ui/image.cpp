@@ -13,7 +13,8 @@ constexpr float kPi = std::numbers::pi_v<float>;
 Box Fitted(const Box& rect, Vec2 natural, Image::Fit fit) {
   if (fit == Image::Fit::Stretch) return rect;
   const Vec2 ratio = rect.Size() / natural;
-  const Vec2 half = natural * (fit == Image::Fit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y)) / 2.0f;
+  const Vec2 half =
+      natural * (fit == Image::Fit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y)) / 2.0f;
   const Vec2 centre = rect.At(Vec2(0.5f));
   return {centre - half, centre + half};
 }
@@ -74,7 +75,8 @@ void Image::Draw(Painter& painter) const {
   const auto drawPart = [&](const Box& fractions) {
     const Box shown = area.Intersection(rect).Part(fractions);
     if (Sprite != nullptr) {
-      painter.DrawSprite(*Sprite, area, {.Tint = Color, .Grey = Grey, .Sliced = Fitting == Fit::Stretch, .Shown = shown});
+      painter.DrawSprite(*Sprite, area,
+                         {.Tint = Color, .Grey = Grey, .Sliced = Fitting == Fit::Stretch, .Shown = shown});
     } else {
       painter.FillBox(shown, Color);
     }

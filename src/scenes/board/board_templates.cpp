@@ -93,7 +93,7 @@ struct Debris {
   unsigned Dust;
 };
 constexpr Debris kDebris[] = {
-    {"rock_break", "chip_stone", 9, 22, 0xd8d4cc},     {"rock_break_big", "chip_stone", 12, 30, 0xd8d4cc},
+    {"rock_break", "chip_stone", 9, 22, 0xd8d4cc},      {"rock_break_big", "chip_stone", 12, 30, 0xd8d4cc},
     {"earth_particle", "chip_earth", 10, 22, 0xc49a6c}, {"grass_break", "chip_grass", 12, 24, 0xb6e67a},
     {"mud_break", "chip_earth", 10, 18, 0x8a6240},
 };

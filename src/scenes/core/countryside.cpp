@@ -12,7 +12,8 @@ void Flap(Object* wing, Vec3 folded, float seconds) {
 
 void AddBird(Object* parent, Vec2 at, float scale) {
   Object* bird = Prop(parent, "menu_bird", at)->SetScale(scale);
-  Flap(Prop(bird->AddChild("Shoulder")->SetAnchor(bird->Pivot()), "menu_bird_wing", {-2, 1}), {1, -0.7f, 1}, 0.16f * scale);
+  Flap(Prop(bird->AddChild("Shoulder")->SetAnchor(bird->Pivot()), "menu_bird_wing", {-2, 1}), {1, -0.7f, 1},
+       0.16f * scale);
   auto* flight = bird->Add<Drift>();
   flight->Speed = 80 * scale;
   flight->Wander = {0, 16};
@@ -50,8 +51,10 @@ Object* Prop(Object* parent, std::string_view sprite, Vec2 at) {
 }
 
 MenuSky BuildCountryside(Object* canvas) {
-  static constexpr struct { Vec2 At; float Speed; } kClouds[] = {
-      {{-470, 290}, 9}, {{420, 240}, 12}, {{760, 335}, 6}, {{-820, 215}, 14}};
+  static constexpr struct {
+    Vec2 At;
+    float Speed;
+  } kClouds[] = {{{-470, 290}, 9}, {{420, 240}, 12}, {{760, 335}, 6}, {{-820, 215}, 14}};
   kit::Backdrop(canvas, "menu_background");
   MenuSky sky;
   for (std::size_t i = 0; i < sky.Clouds.size(); ++i) {
@@ -66,7 +69,10 @@ MenuSky BuildCountryside(Object* canvas) {
 }
 
 void BuildWildlife(Object* canvas) {
-  static constexpr struct { Vec2 Foot; float Scale, SwaySeconds; } kSunflowers[] = {
+  static constexpr struct {
+    Vec2 Foot;
+    float Scale, SwaySeconds;
+  } kSunflowers[] = {
       {{-480, -400}, 1, 1.6f}, {{-405, -410}, 0.8f, 1.35f}, {{475, -400}, 0.95f, 1.5f}, {{560, -410}, 0.8f, 1.8f}};
   AddBird(canvas, {-700, 200}, 1);
   AddBird(canvas, {-790, 250}, 0.8f);

@@ -7,7 +7,10 @@
 namespace game::scenes {
 namespace {
 
-constexpr struct { const char* RoleTerm; const char* Names; } kRoll[] = {
+constexpr struct {
+  const char* RoleTerm;
+  const char* Names;
+} kRoll[] = {
     {"credits_made_by", "Quillmoss Games"},
     {"credits_starring", "Vessa & Sam"},
     {"credits_typefaces", "Comfortaa, Motoya L Maruberi, DejaVu"},

@@ -6,8 +6,8 @@
 #include "scenes/core/drift.h"
 #include "scenes/core/parts.h"
 #include "scenes/kit/kit.h"
-#include "scenes/sorting.h"
 #include "scenes/services/services_scenes.h"
+#include "scenes/sorting.h"
 
 namespace game::scenes {
 namespace {

@@ -11,10 +11,13 @@ namespace {
 using kit::Tone;
 
 // Each language under the name that its speakers know it by.
-constexpr struct { const char* Name; const char* OwnName; } kLanguages[] = {
-    {"English", "English"}, {"Polish", "Polski"}, {"German", "Deutsch"}, {"Czech", "Čeština"}, {"Russian", "Русский"},
-    {"French", "Français"}, {"Spanish", "Español"}, {"Portuguese", "Português"}, {"Italian", "Italiano"},
-    {"Dutch", "Nederlands"}, {"Japanese", "日本語"},
+constexpr struct {
+  const char* Name;
+  const char* OwnName;
+} kLanguages[] = {
+    {"English", "English"},  {"Polish", "Polski"},    {"German", "Deutsch"},  {"Czech", "Čeština"},
+    {"Russian", "Русский"},  {"French", "Français"},  {"Spanish", "Español"}, {"Portuguese", "Português"},
+    {"Italian", "Italiano"}, {"Dutch", "Nederlands"}, {"Japanese", "日本語"},
 };
 
 void BuildSwitches(interfaceOptions* options, Object* panel) {
@@ -75,7 +78,8 @@ void BuildOptionsForm(Object* root) {
   restart->OnClick.Add(options, &interfaceOptions::RestartLevelAndSaveAndClose);
   options->btRestart = restart->Owner()->SetActive(false);
 
-  kit::TextButton(window.Panel, "btCancel", "cancel", {-125, -174}, Tone::Orange)->OnClick.Add(options, &interfaceOptions::Cancel);
+  kit::TextButton(window.Panel, "btCancel", "cancel", {-125, -174}, Tone::Orange)
+      ->OnClick.Add(options, &interfaceOptions::Cancel);
   Button* ok = kit::TextButton(window.Panel, "btOk", "ok", {125, -174});
   window.Dialog->OkButton = ok;
   BuildLanguagePanel(options, window.Root);

@@ -18,7 +18,8 @@ void BuildQuitForm(Object* root) {
   auto* form = window.Root->Add<formQuitGame>();
   BuildPortrait(window.Panel, "vessa", {-195, -155}, 0.62f);
   kit::Label(window.Panel, "quit_question", {95, 44}, {360, 140}, 28);
-  kit::TextButton(window.Panel, "btNo", "no", {5, -92}, Tone::Green, {170, 72})->OnClick.Add(form, &formQuitGame::CloseQuitGame);
+  kit::TextButton(window.Panel, "btNo", "no", {5, -92}, Tone::Green, {170, 72})
+      ->OnClick.Add(form, &formQuitGame::CloseQuitGame);
   Button* yes = kit::TextButton(window.Panel, "btYes", "yes", {187, -92}, Tone::Red, {170, 72});
   yes->OnClick.Add(form, &formQuitGame::QuitGame);
   window.Dialog->OkButton = yes;
@@ -67,8 +68,10 @@ void BuildTermsGate(Object* root) {
   window.Dialog->EscapeButton = nullptr;
 
   kit::Label(window.Panel, "terms_text", {0, 90}, {610, 140});
-  kit::TextButton(window.Panel, "btTerms", "terms", {-155, -36}, Tone::Blue, {295, 64})->OnClick.Add(form, &formTermsPrivacy::Terms);
-  kit::TextButton(window.Panel, "btPrivacy", "privacy", {155, -36}, Tone::Blue, {295, 64})->OnClick.Add(form, &formTermsPrivacy::Privacy);
+  kit::TextButton(window.Panel, "btTerms", "terms", {-155, -36}, Tone::Blue, {295, 64})
+      ->OnClick.Add(form, &formTermsPrivacy::Terms);
+  kit::TextButton(window.Panel, "btPrivacy", "privacy", {155, -36}, Tone::Blue, {295, 64})
+      ->OnClick.Add(form, &formTermsPrivacy::Privacy);
   window.Dialog->OkButton = kit::TextButton(window.Panel, "btAccept", "accept", {0, -136}, Tone::Green, {280, 80});
   window.Dialog->OkButton->OnClick.Add(form, &formTermsPrivacy::Close);
 }

@@ -122,9 +122,9 @@ void BuildChoice(frameBook* book, BookSection* section, std::string name, Vec2 a
 
 void BuildHelpPanels(FarmTutorial* tutorial, Object* canvas) {
   const auto bubble = [](const char* sprite, Vec2 at) { return Put(sprite, at, 0.6f); };
-  tutorial->farmTutorialWater = BuildHelpPanel(
-      canvas, "farmTutorialWater", "help_water",
-      {Plot(0, kPlotAt) + Click({20, -26}), Watering(), Plot(2, kPlotAt) + Clock()});
+  tutorial->farmTutorialWater =
+      BuildHelpPanel(canvas, "farmTutorialWater", "help_water",
+                     {Plot(0, kPlotAt) + Click({20, -26}), Watering(), Plot(2, kPlotAt) + Clock()});
   tutorial->farmTutorialCrop = BuildHelpPanel(canvas, "farmTutorialCrop", "help_crop",
                                               {Plot(3, kPlotAt) + Click({20, -26}), Harvesting(), IntoBarn("tomato")});
   tutorial->farmTutorialFeedAnimal = BuildHelpPanel(canvas, "farmTutorialFeedAnimal", "help_feed",

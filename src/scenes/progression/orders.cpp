@@ -59,7 +59,8 @@ FarmOrder* BuildOrderButton(Object* list, ToggleGroup* group, int number) {
   toggle->Mark = kit::Picture(toggle->Face, "button_green", {0, -2}, {96, 106})->Owner()->SetActive(false);
   toggle->Mark->Get<Image>()->Fitting = Image::Fit::Stretch;
   toggle->Join(group);
-  Object* note = kit::Picture(toggle->Face, kNoteSprites[(number - 1) % kNoteSprites.size()], {0, 0}, {82, 92})->Owner();
+  Object* note =
+      kit::Picture(toggle->Face, kNoteSprites[(number - 1) % kNoteSprites.size()], {0, 0}, {82, 92})->Owner();
 
   auto* order = object->Add<FarmOrder>();
   order->Toggle = toggle;

@@ -101,12 +101,13 @@ void RegisterServices() {
 void BuildServices(Main* main) {
   const GameConfig& config = main->Config;
   Object* object = main->Owner()->AddChild("Services");
-  main->SocialLogin = object->Add<SocialLogin>(
-      SocialLoginSettings{config.SocialAuthorizeUrl, config.SocialTokenUrl, config.SocialUserUrl, config.SocialClientID});
+  main->SocialLogin = object->Add<SocialLogin>(SocialLoginSettings{config.SocialAuthorizeUrl, config.SocialTokenUrl,
+                                                                   config.SocialUserUrl, config.SocialClientID});
   main->Backend = object->Add<BackendClient>(BackendSettings{config.BackendUrl, config.BackendTitleID});
   main->CloudSaveManager = object->Add<CloudSaveManager>();
   main->CloudSaveManager->formCloudSave = BuildCloudForm(main->Canvas);
-  object->Add<RateControl>()->LevelsToIgnore = {"start", "splash", "terms", "loading", "intro", "credits", "crosspromotion", "editor", "level"};
+  object->Add<RateControl>()->LevelsToIgnore = {"start",   "splash",         "terms",  "loading", "intro",
+                                                "credits", "crosspromotion", "editor", "level"};
 }
 
 void BuildMenuServices(MainMenu* menu, Object* dialogCanvas) {

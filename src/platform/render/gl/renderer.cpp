@@ -98,7 +98,8 @@ void Renderer::DrawBatch(const DrawList::Batch& batch, glm::ivec2 viewSize) {
   const GLuint program = shaders_.Program(state.Material != nullptr ? state.Material->Shader : plainShader);
   if (program == 0) return;
   glUseProgram(program);
-  glUniform2f(glGetUniformLocation(program, "viewSize"), static_cast<float>(viewSize.x), static_cast<float>(viewSize.y));
+  glUniform2f(glGetUniformLocation(program, "viewSize"), static_cast<float>(viewSize.x),
+              static_cast<float>(viewSize.y));
   if (state.Material != nullptr) ApplyMaterial(*state.Material, program);
   if (state.Texture != nullptr) textures_.Bind(*state.Texture);
   (state.Blended ? glEnable : glDisable)(GL_BLEND);
