@@ -125,6 +125,7 @@ class SdlHost final : public WindowHost {
       renderer_->Draw(drawer.Draw());
       SDL_GL_SwapWindow(window_);
       if (shownScene != ActiveSceneName()) LogInfo("Showing {}", shownScene = ActiveSceneName());
+      ApplyScreenMode();
       std::this_thread::sleep_until(start + kShortestFrame);
     }
   }
@@ -150,14 +151,12 @@ class SdlHost final : public WindowHost {
                                                                                      : pixels_;
   }
 
-  void SetFullScreen(bool fullScreen) override {
-    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  }
+  void SetFullScreen(bool fullScreen) override { askedFullScreen_ = fullScreen; }
 
   // A full screen always has the desktop's own resolution, since the game is sharp at any.
   void SetResolution(glm::ivec2 size, bool fullScreen) override {
     SetFullScreen(fullScreen);
-    if (!fullScreen) SDL_SetWindowSize(window_, size.x, size.y);
+    if (!fullScreen) askedSize_ = size;
   }
 
   void SetCursorVisible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
@@ -175,6 +174,15 @@ class SdlHost final : public WindowHost {
 
  private:
   bool IsHidden() const { return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0; }
+
+  // Each change waits for the desktop and shows on it, so only the last that a frame asks for is made.
+  void ApplyScreenMode() {
+    const auto fullScreen = std::exchange(askedFullScreen_, std::nullopt);
+    const auto size = std::exchange(askedSize_, std::nullopt);
+    if (!fullScreen) return;
+    SDL_SetWindowFullscreen(window_, *fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (size && !*fullScreen) SDL_SetWindowSize(window_, size->x, size->y);
+  }
 
   void MeasureWindow() {
     SDL_GetWindowSize(window_, &points_.x, &points_.y);
@@ -205,6 +213,8 @@ class SdlHost final : public WindowHost {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   std::optional<gl::Renderer> renderer_;
+  std::optional<bool> askedFullScreen_;
+  std::optional<glm::ivec2> askedSize_;
   glm::ivec2 points_{1};
   glm::ivec2 pixels_{1};
   std::vector<InputEvent> input_;
