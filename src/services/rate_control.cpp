@@ -88,7 +88,9 @@ Routine RateControl::CheckRateScreen() {
 int RateControl::iOSVersion() { return MajorVersion(CurrentHost().System().OperatingSystem); }
 
 void RateControl::RateNow() {
-  OpenConfiguredLink(RatingLink(Main::main->Config, iOSVersion()));
+  // An edition without a store page for ratings opens nothing, and is still not asked again.
+  const GameConfig& config = Main::main->Config;
+  if (HasRatingPage(config.Publisher)) OpenConfiguredLink(RatingLink(config, iOSVersion()));
   if (!instance) return;
   instance->DontAsk = true;
   instance->Save();

@@ -35,6 +35,18 @@ std::string RatingLink(const GameConfig& config, int iOSVersion) {
   }
 }
 
+bool HasRatingPage(Publisher edition) {
+  switch (edition) {
+    case iOSFree:
+    case iOSFull:
+    case GoogleAndroidFree:
+    case GoogleAndroidFull:
+    case AmazonAndroidFree:
+    case AmazonAndroidFull: return true;
+    default: return false;
+  }
+}
+
 std::string MoreGamesLink(const GameConfig& config) {
   switch (config.Publisher) {
     case MacAppStore: return config.MacStorePage;

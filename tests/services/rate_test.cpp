@@ -67,6 +67,40 @@ TEST(RatePrompt, NoThanksHoldsForTheRunAndARatingForTheVersion) {
   EXPECT_TRUE(RateControl::instance->NeedShowRateScreen);
 }
 
+TEST(RatePrompt, RateNowOpensNothingInAnEditionWithoutARatingPage) {
+  using enum Publisher;
+  const struct {
+    Publisher edition;
+    const char* application;
+    const char* opened;
+    const char* shown;
+  } cases[] = {
+      {QuillmossGames, "farm.game", nullptr, ""},
+      {WindowsStore, "farm.game", nullptr, ""},
+      {GoogleAndroidFree, "farm.game", "market://details?id=farm.game", ""},
+      {GoogleAndroidFree, "", nullptr, "formError"},
+  };
+  for (const auto& [edition, application, opened, shown] : cases) {
+    Session session({.Configure = [&](GameConfig& config) {
+      config.Publisher = edition;
+      config.ApplicationID = application;
+    }});
+    session.GoTo("mainmenu");
+    CountEvents(10);
+    session.Wait(1.1f);
+    ASSERT_EQ(TopDialog(), "formRate") << PublisherName(edition);
+    session.Tap("btRateNow");
+    session.Wait(1);
+    if (opened) {
+      EXPECT_THAT(session.Host().OpenedLinks, ElementsAre(opened));
+    } else {
+      EXPECT_THAT(session.Host().OpenedLinks, testing::IsEmpty()) << PublisherName(edition);
+    }
+    EXPECT_EQ(TopDialog(), shown) << PublisherName(edition);
+    EXPECT_TRUE(RateControl::instance->DontAsk);
+  }
+}
+
 TEST(StoreLinks, FollowTheEdition) {
   using enum Publisher;
   GameConfig config;
