@@ -89,6 +89,17 @@ void crosspromotion_avatar::OpenGameLink() {
   list.ShowAvatarsBanner();
 }
 
+void crosspromotion_avatar::OnDisable() {
+  // The large banner must not go on showing a picture that is gone.
+  if (crosspromotion_games* list = crosspromotion_games::instance; list && BannerSprite) {
+    if (list->Banner && list->Banner->Sprite == BannerSprite.get()) list->Banner->Sprite = nullptr;
+  }
+  if (GameImage && icon_ && GameImage->Sprite == icon_.get()) GameImage->Sprite = nullptr;
+  GameImage = nullptr;
+  BannerSprite.reset();
+  icon_.reset();
+}
+
 std::shared_ptr<const Sprite> crosspromotion_avatar::LoadPNG(const std::filesystem::path& filePath) {
   const std::optional<std::string> bytes = ReadFile(filePath);
   if (!bytes) return nullptr;

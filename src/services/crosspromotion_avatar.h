@@ -31,8 +31,12 @@ class crosspromotion_avatar : public Component {
   void OpenGameLink();
   // Null for a file that is missing or is no picture.
   static std::shared_ptr<const Sprite> LoadPNG(const std::filesystem::path& filePath);
+  // What the address of a picture on the disk begins with.
+  static std::string GetFilePrefix() { return "file://"; }
 
   void OnCreate() override { Delay = 1; }
+  // Lets go of the pictures.
+  void OnDisable() override;
 
  private:
   Routine LoadSprite();

@@ -86,7 +86,13 @@ TEST_F(Promotion, TheBuiltInListIsReachedFromTheExtrasAndIsWhole) {
   EXPECT_FALSE(session_.Find("btPlayNow") || session_.Find("btPlayFree"));
   session_.Tap("btEmail");
   EXPECT_THAT(Opened(), ElementsAre("mailto:hello@games.example?subject=Vessa%27s%20Farm&body="));
+  const Ref<crosspromotion_avatar> tile = list.Avatars.front();
+  ASSERT_TRUE(tile->BannerSprite);
   session_.Tap("btClose");
+  // The strip fades out before the scene goes, and its tiles let go of their pictures.
+  session_.Await("the strip to go", [&] { return !tile || !tile->Owner()->ActiveInScene(); });
+  ASSERT_TRUE(tile);
+  EXPECT_FALSE(tile->BannerSprite || tile->GameImage || list.Banner->Sprite);
   session_.Await("the menu", [] { return ActiveSceneName() == "mainmenu"; });
 }
 
