@@ -58,6 +58,10 @@ void BoardEditor::SetOperation(std::string_view button) {
   IgnoreClick = true;
 }
 
+void BoardEditor::SetLastTabVisible(bool ClearGold) {
+  if (LastTabEdited) SetTabVisible(*LastTabEdited, ClearGold);
+}
+
 void BoardEditor::Paint() {
   const bool left = input::MouseHeld(MouseButton::Left);
   BoardTab* cell = Board->TabFocused;

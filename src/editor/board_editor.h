@@ -60,6 +60,8 @@ class BoardEditor : public Component {
 
   // Takes the name of a palette button.
   void SetOperation(std::string_view button);
+  // Makes the cell painted last part of the board; with ClearGold, it also loses its gold, grass and mud.
+  void SetLastTabVisible(bool ClearGold);
 
   // Levels and their files (board_editor_files.cpp).
 

@@ -68,19 +68,8 @@ void RemoveToken(BoardTab& cell) {
   if (cell.Token) cell.Token->Extermina(false, false);
 }
 
-// Makes the cell part of the board.
-void SetLastTabVisible(BoardTab& cell, bool clearGold) {
-  if (clearGold) {
-    cell.GoldTile = 0;
-    cell.Grass = cell.BlockWater = false;
-  }
-  if (cell.Visible()) return;
-  cell.SetVisible(true);
-  cell.Board->CreateBorders();
-}
-
 void OpenEmpty(BoardTab& cell, bool clearGold) {
-  SetLastTabVisible(cell, clearGold);
+  SetTabVisible(cell, clearGold);
   RemoveToken(cell);
 }
 
@@ -100,7 +89,7 @@ void PutNumbered(BoardTab& cell, const std::array<LifeRef<Token>, Board::kKeys>&
 void PutBigRock(BoardTab& cell) {
   // A rock that reaches into the frame could not be saved.
   if (!cell.UpLeft()->CanBeEdited() || !cell.DownRight()->CanBeEdited()) return;
-  SetLastTabVisible(cell, false);
+  SetTabVisible(cell, false);
   // A rock next door goes first, as it takes this cell's token along.
   for (BoardTab* around : {cell.UpLeft(), cell.Up(), cell.UpRight(), cell.Left(), cell.Right(), cell.DownLeft(),
                            cell.Down(), cell.DownRight()}) {
@@ -137,6 +126,18 @@ bool Restage(const Brush& brush, const BoardTab& cell, bool overlay) {
 }
 
 }  // namespace
+
+void SetTabVisible(BoardTab& cell, bool clearGold) {
+  if (clearGold) {
+    cell.GoldTile = 0;
+    cell.Grass = cell.BlockWater = false;
+  }
+  if (!cell.Visible()) {
+    cell.SetVisible(true);
+    cell.Board->CreateBorders();
+  }
+  cell.Configure();
+}
 
 std::string_view ButtonOf(EditorOperation operation) { return BrushOf(operation).Button; }
 

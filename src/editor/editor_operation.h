@@ -53,6 +53,9 @@ enum class EditorOperation {
 std::string_view ButtonOf(EditorOperation operation);
 std::optional<EditorOperation> OperationOf(std::string_view button);
 
+// Makes the cell part of the board; with clearGold, it also loses its gold, grass and mud.
+void SetTabVisible(BoardTab& cell, bool clearGold);
+
 // The left button puts something on the cell. The right one takes it off, or turns it into its second stage.
 void PaintLeft(EditorOperation operation, BoardTab& cell, const Sprite* levelItem);
 void PaintRight(EditorOperation operation, BoardTab& cell);

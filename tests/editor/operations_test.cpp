@@ -74,6 +74,22 @@ TEST(EditorOperations, GroundAndMarksAreSavedAndAHiddenCellKeepsOnlyItsMud) {
   EXPECT_EQ(editor.Info().totalTiles, 107);
 }
 
+TEST(EditorOperations, OpeningTheLastCellPaintedBringsItBackWithOrWithoutItsFloor) {
+  for (const bool clearGold : {false, true}) {
+    EditorSession editor;
+    editor.Paint("btBlockWater", {6, 6});
+    editor.Tap("btTab");
+    editor.Click({6, 6}, kRight);
+    ASSERT_FALSE(editor.At({6, 6}).Visible());
+    BoardEditor::instance->LastTabEdited = &editor.At({6, 6});
+    BoardEditor::instance->SetLastTabVisible(clearGold);
+    EXPECT_TRUE(editor.At({6, 6}).Visible());
+    EXPECT_EQ(editor.At({6, 6}).BlockWater, !clearGold);
+    editor.Wait(0.05f);
+    EXPECT_EQ(editor.Info().totalTiles, 108);
+  }
+}
+
 TEST(EditorOperations, ADragPaintsEachCellOnceAndStaysInsideTheFrame) {
   EditorSession editor;
   editor.Tap("btGold");
