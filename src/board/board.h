@@ -13,6 +13,7 @@
 
 namespace game {
 
+class BoardEditor;
 class BoardTab;
 class LevelUI;
 class Token;
@@ -38,6 +39,8 @@ class Board : public Component {
   Ref<Pool> Items;
   Ref<SpriteRenderer> WaterSourceSprite, CurrentBackground;
   bool EditorMode = false;
+  // The level editor whose board this is; empty in a level.
+  Ref<BoardEditor> Editor;
   bool SpawnActive = true;
   // Opacity that a new token gains in a second.
   float AparecendoSpeed = 8;

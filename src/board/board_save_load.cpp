@@ -3,6 +3,7 @@
 #include "board/board.h"
 #include "board/board_tab.h"
 #include "core/main.h"
+#include "editor/board_editor.h"
 #include "platform/base/assets.h"
 #include "platform/render/sprite.h"
 #include "platform/storage/files.h"
@@ -47,6 +48,7 @@ bool BoardSaveLoad::Load(int level, bool water, bool onlyLoadInfo) {
   if (onlyLoadInfo) return true;
   Info.Water = water;
   FinishLoading();
+  if (const Board& board = *Board::board; board.EditorMode && board.Editor) board.Editor->LoadAvailableTokens();
   OnLoaded();
   return true;
 }

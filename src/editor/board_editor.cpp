@@ -23,10 +23,7 @@ void BoardEditor::OnCreate() {
 }
 
 void BoardEditor::OnEnable() {
-  BoardSaveLoad::Instance().OnLoaded.Add(this, [this] {
-    LoadAvailableTokens();
-    EditorLevelObjectives->LoadOrders();
-  });
+  BoardSaveLoad::Instance().OnLoaded.Add(this, [this] { EditorLevelObjectives->LoadOrders(); });
 }
 
 void BoardEditor::OnDisable() { BoardSaveLoad::Instance().OnLoaded.Remove(this); }

@@ -34,7 +34,7 @@ void EditorLevelDialog::UpdateButton(const ButtonSaveLoad& button,
   const BoardInfo& info = *Board::board->Info;
   const bool edited = info.Level == button.LevelNumber && info.Water == button.Water;
   const bool stored = std::ranges::binary_search(files, BoardSaveLoad::SavedPath(button.LevelNumber, button.Water));
-  button.Owner()->SetActive(edited || stored || offersMissing_);
+  button.Owner()->SetActive(edited || stored || offersMissing_)->SetScale(1);
   button.Base->Sprite = edited ? base_yellow : stored ? base_blue : base_black;
   button.Stripe->Color = edited ? Rgb(0xffeb04) : stored ? Rgb(0x0000ff) : kBlack;
 }

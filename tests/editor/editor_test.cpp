@@ -68,6 +68,12 @@ TEST(Editor, EveryShippedLevelLoadsAndSavesAsTheSameLevel) {
       ASSERT_FALSE(WriteFile(file, ReadAsset("levels/" + file.filename().string()).value()));
       const std::string shipped = Essence(editor.Stored(number, water));
       ASSERT_TRUE(BoardEditor::instance->Open(number, water));
+      const std::vector<std::string>& colours = editor.Info().AvailableTokens;
+      const auto& choices = BoardEditor::instance->TokenChoices;
+      EXPECT_EQ(std::ranges::count_if(choices, [](const PictureChoice& choice) { return choice.Toggle->IsOn(); }),
+                std::ssize(colours));
+      EXPECT_EQ(BoardEditor::instance->labelAvailableTokens->Value(),
+                fmt::format("Available Tokens ({})", colours.size()));
       editor.Wait(0.2f);
       ASSERT_FALSE(RemoveFile(file));
       editor.Tap("btSave");

@@ -51,6 +51,7 @@ void BuildScene(Object* root) {
   // The controller comes first, so that the rows see the totals that it has counted in the same step.
   auto* editor = root->AddChild("BoardEditor")->Add<BoardEditor>();
   editor->Board = BuildBoard(root, /*editorMode=*/true);
+  editor->Board->Editor = editor;
   editor->Board->Owner()->Add<BoardBetweenPanels>();
   Object* canvas = kit::ScreenCanvas(root, "EditorPanels", sorting::kHud);
   Object* dialogs = kit::ScreenCanvas(root, "EditorDialogs", sorting::kSceneDialogs);
