@@ -162,6 +162,28 @@ TEST(Editor, TheHeaderStaysWithinItsBounds) {
   EXPECT_EQ(BoardEditor::instance->labelAvailableTokens->Value(), "Available Tokens (5)");
 }
 
+TEST(Editor, ANewLevelIsAWholeFieldWithTheHeaderOfTheLevelBefore) {
+  EditorSession editor;
+  editor.Use({"btTimed", "BackgroundPanel/btMore", "btAvailableTokens", "bt_tk_violet", "btAvailableTokens"});
+  editor.Paint("btTab", {1, 1});
+  editor.Tap("btTab");
+  editor.Click({2, 2}, MouseButton::Right);
+  editor.Use({"btAddOrder", "bt_customer_2", "btColour1", "PanelOrder/btMore", "btOk"});
+  editor.SaveAs(4);
+  const BoardInfo before = editor.Info();
+  ASSERT_EQ(std::tuple(before.BoardMode, before.totalTiles, Board::board->Objectives->Orders.size()),
+            std::tuple(BoardMode::Timed, 107, 1u));
+
+  editor.Use({"btNew"});
+  const BoardInfo& now = editor.Info();
+  EXPECT_EQ(std::tuple(now.Level, PlayerData().CurrentOrder, now.totalTiles), std::tuple(-1, -1, 108));
+  EXPECT_EQ(std::tuple(now.BoardMode, now.Background, now.AvailableTokens),
+            std::tuple(before.BoardMode, before.Background, before.AvailableTokens));
+  EXPECT_TRUE(Board::board->Objectives->Orders.empty() && EditorLevelObjectives::instance->ObjectivesGoals.empty());
+  EXPECT_FALSE(editor.Find("btNew") || editor.Find("btNext") || editor.Find("btSave"));
+  EXPECT_EQ(BoardEditor::instance->labelLevelName->Value(), "New");
+}
+
 TEST(Editor, OrdersAreCompleteAndAskOnlyForItemsThatAreLeft) {
   EditorSession editor;
   const auto& orders = Board::board->Objectives->Orders;
