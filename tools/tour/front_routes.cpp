@@ -1,6 +1,7 @@
 #include "core/dialogs.h"
 #include "core/form_error.h"
 #include "core/intro.h"
+#include "core/loading_screen.h"
 #include "core/main.h"
 #include "core/main_menu.h"
 #include "platform/scene/scenes.h"
@@ -55,6 +56,9 @@ void FrontScreens(Walk& walk) {
   walk.Stop("credits", 4);
   walk.GoTo("crosspromotion");
   walk.Stop("promotion", 1.5f);
+  LoadingScreen::LoadLevel("mainmenu");
+  walk.Await("the loading screen", [] { return ActiveSceneName() == "loading"; });
+  walk.Stop("loading", 0.5f);
   // Only the editions for stores ask.
   const Publisher edition = std::exchange(Main::main->Config.Publisher, Publisher::WindowsStore);
   walk.GoTo("terms");

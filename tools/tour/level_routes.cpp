@@ -6,6 +6,7 @@
 #include "board/level_file.h"
 #include "core/dialogs.h"
 #include "core/main.h"
+#include "editor/board_editor.h"
 #include "farm/farm.h"
 #include "level/form_help.h"
 #include "level/form_level_completed.h"
@@ -38,22 +39,20 @@ void Enter(Walk& walk, int level, bool water = false) {
   AwaitPlay(walk);
 }
 
-// The first order whose header passes the test.
-int FirstOrder(const std::function<bool(const BoardInfo&)>& test) {
-  BoardSaveLoad& file = BoardSaveLoad::Instance();
-  for (int order = 1; order <= kOrders; ++order) {
-    if (file.Load(order, false, true) && test(file.Info)) return order;
-  }
-  throw Stuck("no order is of that kind");
+LevelFile ReadOrder(int order) {
+  LevelFile level;
+  if (const Error error = level.Read(ReadAsset(fmt::format("levels/{:03}.txt", order)).value_or("")))
+    throw Stuck(fmt::format("order {} cannot be read: {}", order, *error));
+  return level;
 }
 
-int FirstOrderWithKey() {
+// The first order whose file passes the test. It reads the files itself: reading a header through the board would
+// replace the goals of the level being played.
+int FirstOrder(const std::function<bool(const LevelFile&)>& test) {
   for (int order = 1; order <= kOrders; ++order) {
-    LevelFile level;
-    if (level.Read(ReadAsset(fmt::format("levels/{:03}.txt", order)).value_or(""))) continue;
-    if (std::ranges::any_of(level.BoardTabs, IsKey, &BoardTabSave::TipoToken)) return order;
+    if (test(ReadOrder(order))) return order;
   }
-  throw Stuck("no order has a key");
+  throw Stuck("no order is of that kind");
 }
 
 // Stops at every help that the level has to give.
@@ -80,8 +79,9 @@ void LevelHelp(Walk& walk) {
   std::set<int> orders{1, 2, 3, 7, 8, 14};
   for (const auto total : {&BoardInfo::TotalEarth, &BoardInfo::TotalChain, &BoardInfo::TotalPortalIn,
                            &BoardInfo::TotalRock, &BoardInfo::TotalIce})
-    orders.insert(FirstOrder([total](const BoardInfo& info) { return info.*total > 0; }));
-  orders.insert(FirstOrderWithKey());
+    orders.insert(FirstOrder([total](const LevelFile& level) { return level.Info.*total > 0; }));
+  orders.insert(FirstOrder(
+      [](const LevelFile& level) { return std::ranges::any_of(level.BoardTabs, IsKey, &BoardTabSave::TipoToken); }));
   for (const int order : orders) {
     Enter(walk, order);
     // The limit is explained after a few moves.
@@ -126,8 +126,8 @@ void LevelDialogs(Walk& walk) {
 void Backgrounds(Walk& walk) {
   StageVeteran(walk);
   for (int background = 1; background <= 10; ++background) {
-    Enter(walk, FirstOrder([background](const BoardInfo& info) {
-            return info.Background == background && info.Level > 6 * background;
+    Enter(walk, FirstOrder([background](const LevelFile& level) {
+            return level.Info.Background == background && level.Info.Level > 6 * background;
           }));
     walk.Stop(fmt::format("background{}", background), 1.5f);
   }
@@ -137,7 +137,19 @@ void Backgrounds(Walk& walk) {
 
 void Editor(Walk& walk) {
   walk.GoTo("editor");
+  BoardEditor::instance->Open(30, false);
   walk.Stop("editor", 2);
+  walk.Peek("btLoad", "load");
+  walk.Peek("btSaveAs", "save");
+  walk.Peek("btAddOrder", "new-order");
+  walk.Peek("btEditOrder", "order");
+  walk.Tap("btAvailableTokens");
+  walk.Stop("colours");
+  walk.Tap("btHideTokens");
+  walk.Tap("btLevelItems");
+  walk.Stop("level-items");
+  walk.Tap("btHideLevelItems");
+  walk.Peek("btLogs", "logs");
 }
 
 }  // namespace game::tour

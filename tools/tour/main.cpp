@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
           std::cout << name << ": too long: " << text << '\n';
           ++faults;
         }
+        for (const std::string& text : tour::ShrunkenTexts()) {
+          std::cout << name << ": too small: " << text << '\n';
+          ++faults;
+        }
       });
       leg.Route(walk);
       faults += walk.Errors();

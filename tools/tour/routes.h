@@ -17,6 +17,7 @@ void BookAndOrders(Walk& walk);
 void LevelHelp(Walk& walk);
 void LevelDialogs(Walk& walk);
 void Backgrounds(Walk& walk);
+void BoardEffects(Walk& walk);
 void Editor(Walk& walk);
 
 }  // namespace game::tour

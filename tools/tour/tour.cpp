@@ -9,9 +9,9 @@ namespace game::tour {
 namespace {
 
 constexpr Leg kLegs[] = {
-    {"front", FrontScreens}, {"start", FirstDay},     {"story", StoryLines},   {"farm", Farms},
-    {"chores", Chores},      {"trade", Trade},        {"book", BookAndOrders}, {"help", LevelHelp},
-    {"level", LevelDialogs}, {"boards", Backgrounds}, {"editor", Editor},
+    {"front", FrontScreens}, {"start", FirstDay},     {"story", StoryLines},     {"farm", Farms},
+    {"chores", Chores},      {"trade", Trade},        {"book", BookAndOrders},   {"help", LevelHelp},
+    {"level", LevelDialogs}, {"boards", Backgrounds}, {"effects", BoardEffects}, {"editor", Editor},
 };
 
 std::string PathOf(const Object* object) {
@@ -48,6 +48,18 @@ std::vector<std::string> OverflowingTexts() {
   std::vector<std::string> found;
   for (const Text* text : WorldRoot()->GetAllInChildren<Text>()) {
     if (text->IsLive() && text->Overflows()) found.push_back(PathOf(text->Owner()) + ": " + text->Value());
+  }
+  return found;
+}
+
+std::vector<std::string> ShrunkenTexts() {
+  std::vector<std::string> found;
+  for (const Text* text : WorldRoot()->GetAllInChildren<Text>()) {
+    if (!text->IsLive() || text->Value().empty()) continue;
+    const float size = text->DrawnFontSize();
+    if (size < std::min(text->FontSize, kSmallestReadable) - 0.01f)
+      found.push_back(
+          fmt::format("{}: {:.1f} of {:.0f} units: {}", PathOf(text->Owner()), size, text->FontSize, text->Value()));
   }
   return found;
 }

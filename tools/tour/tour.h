@@ -40,4 +40,11 @@ std::span<const Leg> Legs();
 // The texts in the scene that do not fit their boxes, each with its object's path.
 std::vector<std::string> OverflowingTexts();
 
+// A text that has to shrink below this to fit its box is too small to read.
+inline constexpr float kSmallestReadable = 16;
+
+// The texts in the scene that shrink below kSmallestReadable, or below their own size when that is smaller, each
+// with its object's path and its size.
+std::vector<std::string> ShrunkenTexts();
+
 }  // namespace game::tour

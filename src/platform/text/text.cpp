@@ -69,6 +69,8 @@ Vec2 Text::Measure() const { return Layout().Extent; }
 
 bool Text::Overflows() const { return !Layout().Fits; }
 
+float Text::DrawnFontSize() const { return Layout().FontSize; }
+
 void Text::Draw(Painter& painter) const {
   if (Value().empty()) return;
   const TextLayout& layout = Layout();

@@ -48,6 +48,8 @@ class Text : public Graphic {
   Vec2 Measure() const;
   // It does not fit its rectangle even at its smallest.
   bool Overflows() const;
+  // The size that it is drawn at, after shrinking to fit.
+  float DrawnFontSize() const;
 
   void Draw(Painter& painter) const override;
 
