@@ -3,32 +3,54 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/log.h"
+#include "platform/storage/preferences.h"
 #include "platform/text/localization.h"
 
 namespace game::tour {
 namespace {
 
-class LongTour : public testing::TestWithParam<Leg> {};
+const std::vector<std::string>& AllLanguages() {
+  static const std::vector<std::string> names = [] {
+    Preferences preferences;
+    return Localization(preferences).Languages();
+  }();
+  return names;
+}
 
-// Most texts follow a change of language in place. The rest are put together when their screen opens, so the walk is
-// made in a language of long words.
-TEST_P(LongTour, EveryTextFitsItsBoxInEveryLanguage) {
+struct Case {
+  tour::Leg Leg;
+  std::string Language;
+};
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (const Leg& leg : Legs()) {
+    for (const std::string& language : AllLanguages()) cases.push_back({leg, language});
+  }
+  return cases;
+}
+
+class LongTour : public testing::TestWithParam<Case> {};
+
+// Each language takes the whole walk, since many texts are put together from numbers and names when their screen
+// opens.
+TEST_P(LongTour, EveryTextFitsItsBoxAndStaysReadable) {
+  const auto& [leg, language] = GetParam();
   const LogCapture log;
-  Walk walk({.Size = {1024, 768}}, "German", [](Session&, const std::string& stop) {
-    for (const std::string& language : Languages().Languages()) {
-      Languages().SetLanguage(language);
-      for (const std::string& text : OverflowingTexts()) ADD_FAILURE() << stop << " in " << language << ": " << text;
-    }
-    Languages().SetLanguage("German");
+  Walk walk({.Size = {1024, 768}}, language, [](Session&, const std::string& stop) {
+    for (const std::string& text : OverflowingTexts()) ADD_FAILURE() << stop << ": too long: " << text;
+    for (const std::string& text : ShrunkenTexts()) ADD_FAILURE() << stop << ": too small: " << text;
   });
-  GetParam().Route(walk);
+  ASSERT_EQ(Languages().CurrentLanguage(), language);
+  leg.Route(walk);
   // A missing term, sprite or sound is one or the other.
   EXPECT_EQ(log.Warnings(), std::vector<std::string>{});
   EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(, LongTour, testing::ValuesIn(Legs().begin(), Legs().end()),
-                         [](const auto& leg) { return std::string(leg.param.Name); });
+INSTANTIATE_TEST_SUITE_P(, LongTour, testing::ValuesIn(Cases()), [](const auto& info) {
+  return fmt::format("{}_{}", info.param.Leg.Name, info.param.Language);
+});
 
 }  // namespace
 }  // namespace game::tour

@@ -65,7 +65,7 @@ FarmWindmillFeedSlot* BuildSlot(Object* row, int number, Vec2 at) {
 
   slot->ProgressBar = card->AddChild("Progress");
   slot->Progress = slot->ProgressBar->Add<FarmItemProgress>();
-  slot->Progress->labelTitle = kit::Label(slot->ProgressBar, "", {0, -12}, {122, 38}, 16);
+  slot->Progress->labelTitle = kit::Label(slot->ProgressBar, "", {0, -11}, {122, 40}, 16);
   slot->Progress->ProgressBar = kit::Bar(slot->ProgressBar, {0, -46}, {114, 30});
   slot->Progress->labelProgress = kit::Caption(slot->ProgressBar, "", {0, -46}, {100, 26}, 20);
 

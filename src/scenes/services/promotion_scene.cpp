@@ -108,11 +108,12 @@ void BuildPromotionTile(Object* root) {
   avatar->GameImage = kit::Picture(face, "icon_more_games", {0, 28}, {112, 112});
   avatar->LabelTitle = kit::Label(face, "", {0, -56}, {140, 50}, 19);
 
-  const auto badge = [face](const char* term, float x) {
-    return kit::Caption(kit::Panel(face, "badge", {x, 80}, {76, 36})->Owner(), term, {0, 1}, {62, 26}, 17);
+  // The word for new runs long in some languages, while a discount is a few figures.
+  const auto badge = [face](const char* term, float x, float width) {
+    return kit::Caption(kit::Panel(face, "badge", {x, 80}, {width, 36})->Owner(), term, {0, 1}, {width - 14, 26}, 17);
   };
-  avatar->NewGame = badge("promotion_new", -44)->Owner()->Parent();
-  avatar->OffPorcentage = badge("", 44);
+  avatar->NewGame = badge("promotion_new", -30, 104)->Owner()->Parent();
+  avatar->OffPorcentage = badge("", 52, 60);
 }
 
 }  // namespace game::scenes
