@@ -124,6 +124,12 @@ void Chores(Walk& walk) {
   cows.at(0)->Feed(cows.at(0)->Owner()->Position());
   SelectAnimal(walk, cows.at(0), "fed-animal");
   SelectAnimal(walk, cows.at(2), "ready-animal");
+  // The hungry label names the animal, so each kind has a stop.
+  for (const std::string pen : {"chicken_coop", "pig_pen", "sheep_pen", "duck_lake"}) {
+    auto animals = farm_hand::ItemsNamed(pen).at(0)->Owner()->GetAllInChildren<FarmAnimal>();
+    std::ranges::sort(animals, {}, &FarmAnimal::ProductionCompleted);
+    SelectAnimal(walk, animals.at(0), "hungry-" + pen);
+  }
   farm_hand::Deselect(walk);
   farm_hand::TapBuilding(walk, "WaterWell");
   walk.Stop("well", 3.5f);

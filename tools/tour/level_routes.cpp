@@ -110,6 +110,9 @@ void LevelDialogs(Walk& walk) {
   walk.Tap("btShovel");
   Dialogs::ShowDialog(LevelUI::instance->formTimeOver);
   walk.Stop("time-over");
+  PlayerData().Diamonds = 3;
+  walk.Tap("btBuy");
+  walk.Stop("missing-diamonds", 0.6f);
   Dialogs::CloseModals();
   Dialogs::ShowDialog(LevelUI::instance->formNoMovesLeft);
   walk.Stop("no-moves");
