@@ -6,6 +6,7 @@
 #include "board/level_file.h"
 #include "core/dialogs.h"
 #include "core/main.h"
+#include "economy/form_shop.h"
 #include "editor/board_editor.h"
 #include "farm/farm.h"
 #include "level/form_help.h"
@@ -112,6 +113,9 @@ void LevelDialogs(Walk& walk) {
   walk.Stop("time-over");
   PlayerData().Diamonds = 3;
   walk.Tap("btBuy");
+  // The shop opens over the offer, which says meanwhile how many diamonds are missing.
+  walk.Wait(0.1f);
+  Dialogs::CloseDialog(Main::main->formShop->Owner());
   walk.Stop("missing-diamonds", 0.6f);
   Dialogs::CloseModals();
   Dialogs::ShowDialog(LevelUI::instance->formNoMovesLeft);
