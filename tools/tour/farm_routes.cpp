@@ -2,6 +2,7 @@
 
 #include "core/dialogs.h"
 #include "core/main.h"
+#include "economy/farm_storage_product_info.h"
 #include "economy/new_item_unlocked.h"
 #include "farm/farm.h"
 #include "farm/farm_animal.h"
@@ -143,10 +144,14 @@ void Trade(Walk& walk) {
     walk.Stop("store-" + tab, 0.6f);
   }
   walk.CloseDialog();
+  // Nearly all that the barn holds, so that the counts in the texts are as long as they get.
+  PlayerData().StorageItem("garlic").qtde = 430;
   walk.Tap("btStorage");
   walk.Stop("storage");
   walk.Tap("tile_garlic");
   walk.Stop("storage-good");
+  walk.Find("ProductBox")->Get<FarmStorageProductInfo>()->UpdateQtdeToDelete(1);
+  walk.Stop("storage-all", 0.2f);
   walk.Tap("btDelete");
   walk.Stop("storage-question");
   Dialogs::CloseModals();
