@@ -22,7 +22,7 @@
 namespace game {
 namespace {
 
-// The name in the record of a game that was begun on this device. It is no name to greet anyone by.
+// The name in the record of a game that was begun on this device, which the menu greets as it stands.
 constexpr char kLocalPlayer[] = "Local";
 
 }  // namespace
