@@ -105,7 +105,7 @@ void LevelPowerUp::ShowHelp() {
   CanvasGroup* help = Bar->Help;
   tween::Kill(help);
   help->Alpha = 0;
-  help->Owner()->SetActive(true)->SetAnchoredPosition(Owner()->AnchoredPosition() + Vec2(-50, -2))->MoveToFront();
+  help->Owner()->SetActive(true)->SetAnchoredPosition(Owner()->AnchoredPosition() + Vec2(0, 34))->MoveToFront();
   tween::Fade(help, 0.95f, 0.3f);
   Bar->HelpDescription->SetTerm(HelpTag(PowerUp) + "_mouseover");
 }

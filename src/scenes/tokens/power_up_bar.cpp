@@ -76,10 +76,10 @@ void BuildPowerUpBar(Object* parent) {
     bar->EscureceTela =
         root->AddChild("Shade")->SetSize({5000, 2000})->SetActive(false)->Add<Image>(WithAlpha(kBlack, 0));
 
-    Image* bubble = kit::Panel(root, "paper", {0, 0}, {290, 70});
+    Image* bubble = kit::Panel(root, "paper", {0, 0}, {330, 70});
     bubble->BlocksPointer = false;
-    bar->Help = bubble->Owner()->SetPivot(anchor::kRight)->SetActive(false)->Add<CanvasGroup>();
-    bar->HelpDescription = kit::Label(bubble->Owner(), "", {0, 2}, {262, 52}, 20);
+    bar->Help = bubble->Owner()->SetPivot(anchor::kBottom)->SetActive(false)->Add<CanvasGroup>();
+    bar->HelpDescription = kit::Label(bubble->Owner(), "", {0, 2}, {302, 52}, 20);
   });
 }
 
