@@ -83,6 +83,7 @@ void FarmItem::Select() {
   if (ArrowPointingTo) ArrowPointingTo->FadeOut();
   if (FarmItemMenu) FarmItemMenu->Show();
   if (!IsSelected()) {
+    PlaySound("sfx_select");
     if (FarmItemBase) FarmItemBase->Select();
     SetStatus(FarmStatus::Selected);
   }

@@ -39,6 +39,11 @@ void FarmItemMenu::Show() {
   Owner()->SetActive(true);
   UpdateButtons();
   if (AutoUpdatePositionScale) UpdatePosition();
+  // The buttons spring up from the item, since the whole menu keeps the scale that suits the zoom.
+  for (Object* part : Owner()->Children()) {
+    tween::Kill(part);
+    tween::Scale(part->SetScale(0.4f), 1, 0.25f).SetEase(Ease::OutBack);
+  }
 }
 
 void FarmItemMenu::UpdatePosition() {
