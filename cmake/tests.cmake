@@ -25,3 +25,5 @@ add_dependencies(platform_tests assets)
 add_dependencies(game_tests assets)
 
 add_test(NAME RealWindow COMMAND xvfb-run -a ${PROJECT_SOURCE_DIR}/tests/window_test.sh $<TARGET_FILE:vessas-farm>)
+add_test(NAME FullScreen COMMAND xvfb-run -a -s "-screen 0 1366x768x24" ${PROJECT_SOURCE_DIR}/tests/full_screen_test.sh
+                                 $<TARGET_FILE:vessas-farm>)
