@@ -12,6 +12,7 @@ namespace game {
 // They lie in its object's x-y plane, and the higher ones are drawn first.
 class SpriteScatter : public Graphic {
  public:
+  SpriteScatter() { Still = true; }
   // A negative x scale mirrors the sprite.
   void Add(const Sprite* sprite, Vec2 at, Vec2 scale = Vec2(1), platform::Color tint = kWhite);
 

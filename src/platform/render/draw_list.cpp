@@ -18,8 +18,14 @@ void DrawList::Reset(glm::ivec2 screenSize) {
   Glyphs.RecycleIfFull();
 }
 
-void DrawList::BeginPass(const Texture* target, std::optional<Color> background) {
-  passes_.push_back({target, background, DrawCalls(), 0});
+void DrawList::BeginPass(const Texture* target, std::optional<Color> background, bool reusable) {
+  passes_.push_back({target, background, DrawCalls(), 0, reusable});
+}
+
+bool DrawList::DropPassIfEmpty() {
+  if (passes_.empty() || passes_.back().BatchCount > 0) return false;
+  passes_.pop_back();
+  return true;
 }
 
 void DrawList::Add(const DrawState& state, const Quad& quad) {

@@ -56,10 +56,14 @@ class DrawList {
     std::optional<Color> Background;
     int FirstBatch = 0;
     int BatchCount = 0;
+    // Its target keeps what it was given, so the pass need not be drawn again while it stays the same.
+    bool Reusable = false;
   };
 
   void Reset(glm::ivec2 screenSize);
-  void BeginPass(const Texture* target, std::optional<Color> background);
+  void BeginPass(const Texture* target, std::optional<Color> background, bool reusable = false);
+  // Forgets the last pass if nothing was drawn in it, and says whether it did.
+  bool DropPassIfEmpty();
   // Joins the last draw call if that has the same state.
   void Add(const DrawState& state, const Quad& quad);
   // The state of this pass's last draw call, if it has one.

@@ -20,6 +20,9 @@ class Graphic : public Component {
   bool Additive = false;
   // On a canvas, its object's rectangle takes the pointer and hides what lies behind from it.
   bool BlocksPointer = false;
+  // Its picture seldom changes, as a backdrop's does. What a camera's first still graphics draw is kept, and painted
+  // again only when it changes, so that on most frames they cost one opaque copy instead of all their layers.
+  bool Still = false;
 
   // Called between frames, once for each camera that sees it, and only when somebody is looking.
   virtual void Draw(Painter& /*painter*/) const {}

@@ -8,6 +8,7 @@
 #include "platform/render/graphic.h"
 #include "platform/render/painter.h"
 #include "platform/render/sorting_group.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 
@@ -47,7 +48,9 @@ const DrawList& SceneDrawer::Draw() {
 
   std::vector<Camera*> cameras = Camera::All();
   std::ranges::stable_partition(cameras, [](const Camera* camera) { return camera->Target != nullptr; });
+  for (Backdrop& backdrop : backdrops_) backdrop.Used = false;
   for (const Camera* camera : cameras) DrawCamera(*camera);
+  std::erase_if(backdrops_, [](const Backdrop& backdrop) { return !backdrop.Used; });
   return list_;
 }
 
@@ -128,17 +131,43 @@ void SceneDrawer::AddGraphic(const Graphic& graphic, const Context& context) {
 }
 
 void SceneDrawer::DrawCamera(const Camera& camera) {
-  list_.BeginPass(camera.Target.get(), camera.Background);
   const std::optional<Distortion> distortion = Distortion::Of(camera);
   Painter painter(list_, WorldToPixels(camera), distortion ? &*distortion : nullptr);
   for (Mask& mask : masks_) {
     mask.Pixels = mask.Owner ? PixelsOf(*mask.Owner, painter).Intersection(masks_[mask.Parent].Pixels)
                              : Box{Vec2(0), camera.PixelSize()};
   }
-  DrawGroup(groups_[0], Vec3(0), {painter, camera.CullingMask, glm::normalize(Vec3(camera.Owner()->WorldMatrix()[2]))});
+  View view{painter, camera.CullingMask, glm::normalize(Vec3(camera.Owner()->WorldMatrix()[2]))};
+  // The backdrop replaces the background, so it is only kept where that hides everything behind.
+  const bool covered = camera.Background && (camera.Target == nullptr || camera.Background->a >= 1);
+  if (covered) view.Leading = DrawBackdrop(camera, groups_[0], view);
+  list_.BeginPass(camera.Target.get(), camera.Background);
+  if (view.Leading > 0) {
+    const Vec2 size = camera.PixelSize();
+    const auto corner = [](Vec2 at, Vec2 uv) { return Vertex{at, uv, Pixel(255), 0, 1, 0, 0}; };
+    list_.Add({&BackdropOf(camera), nullptr, false},
+              {corner({0, 0}, {0, 0}), corner({size.x, 0}, {1, 0}), corner(size, {1, 1}), corner({0, size.y}, {0, 1})});
+  }
+  DrawGroup(groups_[0], Vec3(0), view);
 }
 
-void SceneDrawer::DrawGroup(Group& group, Vec3 origin, const View& view) {
+int SceneDrawer::DrawBackdrop(const Camera& camera, Group& world, View view) {
+  list_.BeginPass(&BackdropOf(camera), WithAlpha(*camera.Background, 1), true);
+  view.StillsOnly = true;
+  DrawGroup(world, Vec3(0), view);
+  return list_.DropPassIfEmpty() ? 0 : view.Leading;
+}
+
+const Texture& SceneDrawer::BackdropOf(const Camera& camera) {
+  const glm::ivec2 size = glm::round(camera.PixelSize());
+  auto found = std::ranges::find(backdrops_, &camera, &Backdrop::Viewer);
+  if (found == backdrops_.end()) found = backdrops_.insert(backdrops_.end(), {&camera, nullptr});
+  if (!found->Picture || found->Picture->Size != glm::max(size, 1)) found->Picture = MakeRenderTexture(size);
+  found->Used = true;
+  return *found->Picture;
+}
+
+void SceneDrawer::DrawGroup(Group& group, Vec3 origin, View& view) {
   group.Sorted.clear();
   for (int index = 0; index < std::ssize(group.Members); ++index) {
     const Member& member = group.Members[index];
@@ -150,6 +179,15 @@ void SceneDrawer::DrawGroup(Group& group, Vec3 origin, const View& view) {
 
   for (const auto& [key, index] : group.Sorted) {
     const Member& member = group.Members[index];
+    if (view.Ended) return;
+    if (member.Graphic && view.StillsOnly) {
+      view.Ended = !member.Graphic->Still;
+      if (view.Ended) return;
+      ++view.Leading;
+    } else if (member.Graphic && view.Leading > 0) {
+      --view.Leading;
+      continue;
+    }
     if (member.Graphic) {
       view.Painter.Begin(member.Owner->WorldMatrix(), member.Alpha, member.Graphic->Additive,
                          masks_[member.Mask].Pixels);

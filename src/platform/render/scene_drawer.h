@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@ class Component;
 class Graphic;
 class Object;
 class Painter;
+struct Texture;
 
 // Turns the running engine's scene into a draw list, in the order that Graphic describes. It changes nothing that the
 // game can see. One is kept from frame to frame for the sake of its buffers and glyphs.
@@ -63,6 +65,17 @@ class SceneDrawer {
     platform::Painter& Painter;
     LayerMask Layers;
     Vec3 Forward;
+    // Draws only the still graphics that come first, counting them into Leading, and ends at the first other one.
+    bool StillsOnly = false;
+    bool Ended = false;
+    // Otherwise this many graphics are passed over before drawing begins.
+    int Leading = 0;
+  };
+  // The picture that keeps what a camera's leading still graphics drew.
+  struct Backdrop {
+    const Camera* Viewer;
+    std::shared_ptr<const Texture> Picture;
+    bool Used = false;
   };
 
   Role RoleOf(const Component& component);
@@ -71,7 +84,10 @@ class SceneDrawer {
   void ApplyScope(const Component& component, Role role, Context& context);
   void AddGraphic(const Graphic& graphic, const Context& context);
   void DrawCamera(const Camera& camera);
-  void DrawGroup(Group& group, Vec3 origin, const View& view);
+  // Draws the leading still graphics into the camera's backdrop and returns how many there were.
+  int DrawBackdrop(const Camera& camera, Group& world, View view);
+  const Texture& BackdropOf(const Camera& camera);
+  void DrawGroup(Group& group, Vec3 origin, View& view);
 
   DrawList list_;
   std::vector<std::pair<const std::type_info*, Role>> roles_{256};
@@ -79,6 +95,7 @@ class SceneDrawer {
   std::vector<Group> groups_;
   int groupCount_ = 0;
   std::vector<Mask> masks_;
+  std::vector<Backdrop> backdrops_;
 };
 
 }  // namespace platform

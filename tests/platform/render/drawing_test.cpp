@@ -157,6 +157,51 @@ TEST_F(Drawing, SpritesWordsColoursAndMasksShareOneDrawCallAndTheUnseenIsCulled)
   EXPECT_TRUE(drawer.Draw().Quads().empty());
 }
 
+// The backdrop is kept from frame to frame, so every change to what it shows must reach the screen.
+TEST_F(Drawing, LeadingStillGraphicsAreKeptAsABackdropThatFollowsEveryChange) {
+  camera_->Background = kBlue;
+  Object* ground = Square(root_, kRed);
+  ground->Get<Image>()->Still = true;
+  Object* item = Square(root_, kGreen, 1)->SetSize(Vec2(40));
+  Object* late = Square(root_, kRed, 2)->SetSize(Vec2(10));
+  late->Get<Image>()->Still = true;
+
+  SceneDrawer drawer;
+  const DrawList& list = drawer.Draw();
+  ASSERT_EQ(list.Passes().size(), 2U);
+  EXPECT_TRUE(list.Passes()[0].Reusable);
+  EXPECT_EQ(list.Passes()[0].BatchCount, 1);
+  EXPECT_FALSE(list.Batches()[list.Passes()[1].FirstBatch].State.Blended);
+
+  const auto seen = [] { return std::array{Seen(0, 0), Seen(15, 0), Seen(-60, 0), Seen(150, 0)}; };
+  constexpr unsigned R = 0xFF0000, G = 0x00FF00, B = 0x0000FF;
+  EXPECT_EQ(seen(), (std::array{R, G, R, B}));
+  const struct {
+    std::function<void()> change;
+    std::array<unsigned, 4> shows;
+  } cases[] = {
+      {[&] {
+         ground->SetLocalPosition({60, 0, 0});
+       },
+       {R, G, B, R}},
+      {[&] { ground->Get<Image>()->Color = kBlue; }, {R, G, B, B}},
+      {[&] { camera_->Background = kRed; }, {R, G, R, B}},
+      // The late square now joins the backdrop, and must still cover the ground.
+      {[&] { item->SetActive(false); }, {R, B, R, B}},
+      {[&] { late->Get<Image>()->Color = kGreen; }, {G, B, R, B}},
+      {[&] {
+         camera_->Owner()->SetPosition({100, 0, 0});
+       },
+       {B, B, B, R}},
+      {[&] { ground->SetActive(false); }, {R, R, R, R}},
+  };
+  for (const auto& [change, shows] : cases) {
+    change();
+    EXPECT_EQ(seen(), shows);
+    EXPECT_EQ(seen(), shows) << "when nothing has changed since";
+  }
+}
+
 TEST_F(Drawing, ATiltedCameraDrawsAPointWhereItSaysItIs) {
   camera_->Owner()->SetRotation({30, 45, 0})->SetPosition({5600, 0, 3840});
   const Vec3 point(5800, 50, 3900);

@@ -2,8 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/scene/time.h"
 
@@ -53,11 +55,13 @@ Renderer::~Renderer() {
 
 void Renderer::Draw(const DrawList& list, unsigned screen) {
   textures_.BeginFrame(list.ScreenSize().y);
+  std::erase_if(held_, [this](const auto& entry) { return !textures_.Holds(entry.first); });
   textures_.UploadGlyphs(list.Glyphs);
   UploadQuads(list.Quads());
   glBindFramebuffer(GL_FRAMEBUFFER, screen);
   Clear(kBlack);
   for (const DrawList::Pass& pass : list.Passes()) {
+    if (AlreadyHolds(list, pass)) continue;
     const glm::ivec2 size = pass.Target != nullptr ? pass.Target->Size : list.ScreenSize();
     BeginPass(pass, screen, size);
     for (const DrawList::Batch& batch : list.Batches().subspan(pass.FirstBatch, pass.BatchCount)) {
@@ -66,6 +70,30 @@ void Renderer::Draw(const DrawList& list, unsigned screen) {
     }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, screen);
+}
+
+bool Renderer::AlreadyHolds(const DrawList& list, const DrawList::Pass& pass) {
+  const auto batches = list.Batches().subspan(pass.FirstBatch, pass.BatchCount);
+  // A material may change with the time.
+  const auto timeless = [](const DrawList::Batch& batch) { return batch.State.Material == nullptr; };
+  if (!pass.Reusable || pass.Target == nullptr || batches.empty() || !std::ranges::all_of(batches, timeless)) {
+    return false;
+  }
+  const auto quads = list.Quads().subspan(
+      batches.front().FirstQuad, batches.back().FirstQuad + batches.back().QuadCount - batches.front().FirstQuad);
+  Held& held = held_[pass.Target->Id];
+  const auto sameBatch = [](const DrawList::Batch& batch, const std::pair<DrawState, int>& kept) {
+    return batch.State == kept.first && batch.QuadCount == kept.second;
+  };
+  const bool same = textures_.Holds(pass.Target->Id) && held.Background == pass.Background &&
+                    std::ranges::equal(batches, held.Batches, sameBatch) && quads.size() == held.Quads.size() &&
+                    std::memcmp(quads.data(), held.Quads.data(), quads.size_bytes()) == 0;
+  if (same) return true;
+  held.Background = pass.Background;
+  held.Batches.clear();
+  for (const DrawList::Batch& batch : batches) held.Batches.emplace_back(batch.State, batch.QuadCount);
+  held.Quads.assign(quads.begin(), quads.end());
+  return false;
 }
 
 void Renderer::UploadQuads(std::span<const Quad> quads) {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/gl/shaders.h"
@@ -20,6 +24,15 @@ class Renderer {
   void Draw(const DrawList& list, unsigned screen = 0);
 
  private:
+  // What a reusable pass last drew into its target.
+  struct Held {
+    std::optional<Color> Background;
+    std::vector<std::pair<DrawState, int>> Batches;
+    std::vector<Quad> Quads;
+  };
+
+  // Whether the pass's target already holds what the pass would draw. If not, it remembers the pass.
+  bool AlreadyHolds(const DrawList& list, const DrawList::Pass& pass);
   void UploadQuads(std::span<const Quad> quads);
   void BeginPass(const DrawList::Pass& pass, unsigned screen, glm::ivec2 size);
   void DrawBatch(const DrawList::Batch& batch, glm::ivec2 viewSize);
@@ -34,6 +47,8 @@ class Renderer {
   // Both repeat; the first smooths and the second does not.
   std::array<unsigned, 2> mapSamplers_{};
   std::size_t indexedQuads_ = 0;
+  // By texture.
+  std::unordered_map<std::uint64_t, Held> held_;
 };
 
 }  // namespace platform::gl

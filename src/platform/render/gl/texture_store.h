@@ -20,6 +20,8 @@ class TextureStore {
   void BeginFrame(int screenHeight);
   // Binds the texture to the active unit, uploading it first if need be, and returns its GL name.
   unsigned Bind(const Texture& texture);
+  // Whether the texture is resident, so that a target still has what was last drawn into it.
+  bool Holds(std::uint64_t textureId) const { return residents_.contains(textureId); }
   // Fills the cells that have been handed out since the last call.
   void UploadGlyphs(const GlyphCache& glyphs);
 
