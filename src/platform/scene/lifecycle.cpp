@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -17,6 +18,8 @@ struct StepList {
   // Ordered by id. Newcomers wait until the phase next begins, so that a running phase never sees its list change.
   std::vector<Ref<Component>> Members;
   std::vector<Ref<Component>> Joining;
+  // Members only ever leave by going out of life, so the list needs no sweep until somebody has.
+  std::uint64_t SweptAtDeparture = 0;
 };
 
 struct State {
@@ -25,6 +28,8 @@ struct State {
   std::vector<Ref<Component>> Unstarted;
   std::vector<Ref<Object>> Doomed;
   std::vector<std::unique_ptr<Object>> Graveyard;
+  // How many times a component has gone out of life; being destroyed takes it out of life first.
+  std::uint64_t Departures = 0;
 };
 
 State& state = PerRun<State>();
@@ -79,6 +84,7 @@ void Lifecycle::Reconcile(Component* component) {
   const bool live = component->enabled_ && component->owner_->activeInScene_;
   if (live == component->live_) return;
   component->live_ = live;
+  if (!live) ++state.Departures;
   if (live) {
     List(component);
     component->OnEnable();
@@ -109,13 +115,13 @@ void Lifecycle::Run(Phase phase) {
   StartNew();
 
   const auto index = static_cast<std::size_t>(phase);
-  auto& [members, joining] = state.Lists[index];
+  auto& [members, joining, sweptAt] = state.Lists[index];
   const auto leaves = [index](const Ref<Component>& member) {
     Component* component = member;
     if (component && !component->live_) component->listed_ &= ~(1U << index);
     return !component || !component->live_;
   };
-  std::erase_if(members, leaves);
+  if (std::exchange(sweptAt, state.Departures) != state.Departures) std::erase_if(members, leaves);
   if (!joining.empty()) {
     std::erase_if(joining, leaves);
     std::sort(joining.begin(), joining.end(), ById);
