@@ -175,6 +175,7 @@ void Farm::EnterLevel(bool water) {
   LevelInterface->Level->StartLevel(water);
   LevelBackground->DestroyChildrenNow();
   Owner()->SetActive(false);
+  LogInfo("Playing a level");
 }
 
 void Farm::ShowBarnSiloFull() {
