@@ -42,6 +42,8 @@ class GlyphCache {
   // In the order they were added. A new generation means that all earlier cells are void.
   std::span<const GlyphCell> Cells() const { return cells_; }
   std::uint64_t Generation() const { return generation_; }
+  // The spare pages that the cells handed out so far reach into.
+  int PagesInUse() const { return cells_.empty() ? 0 : cells_.back().Page + 1; }
 
  private:
   static std::uint64_t NextGeneration();

@@ -143,6 +143,29 @@ TEST_F(Drawing, TextHasItsOutlineAroundItAndTypesOut) {
   EXPECT_EQ(Seen(), 0);
 }
 
+// The interface's texture starts with room for one page of glyphs, and is made again with more once they spill over.
+TEST_F(Drawing, AGlyphBeyondTheFirstPageOfGlyphsIsDrawnToo) {
+  // Six hundred different ideographs, written in UTF-8 in lines of forty.
+  std::string many;
+  for (unsigned character = 0x4E00; character < 0x4E00 + 600; ++character) {
+    many += {static_cast<char>(0xE0 | character >> 12), static_cast<char>(0x80 | (character >> 6 & 0x3F)),
+             static_cast<char>(0x80 | (character & 0x3F))};
+    if (character % 40 == 39) many += '\n';
+  }
+  root_->AddChild("Filler", Vec2(-600, 300))->Add<Text>(4)->Set(many);
+  CaptureScreen();
+  auto* text = root_->AddChild("Text")->Add<Text>(200);
+  text->Set("<color=#00FF00>l</color>");
+  text->Monospace = true;
+  const Bitmap picture = CaptureScreen().value();
+  std::vector<unsigned> stripes{0};
+  for (int x = -100; x < 100; ++x) {
+    const unsigned color = At(picture, x, 0);
+    if (color == At(picture, x + 3, 0) && color != stripes.back()) stripes.push_back(color);
+  }
+  EXPECT_EQ(stripes, (std::vector<unsigned>{0, 0x00FF00, 0}));
+}
+
 TEST_F(Drawing, SpritesWordsColoursAndMasksShareOneDrawCallAndTheUnseenIsCulled) {
   for (int index = 0; index < 500; ++index) {
     Object* item = root_->AddChild("Item", Vec2(static_cast<float>(index) / 2))->SetSize(Vec2(40));

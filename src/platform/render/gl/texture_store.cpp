@@ -78,6 +78,13 @@ void TextureStore::ReleaseExpired(long frame) {
   });
 }
 
+void TextureStore::Release(std::uint64_t texture) {
+  const auto found = residents_.find(texture);
+  if (found == residents_.end()) return;
+  glDeleteTextures(1, &found->second.Name);
+  residents_.erase(found);
+}
+
 void TextureStore::BeginFrame(int screenHeight) {
   const int scale = screenHeight > kTallestSingleScaleScreen ? 2 : 1;
   ReleaseExpired(scale == scale_ ? ++frame_ : std::numeric_limits<long>::max());
@@ -100,7 +107,7 @@ void TextureStore::Upload(const Texture& texture) {
   const int scale = isBaked ? scale_ : 1;
   const int levels = LevelsOf(texture, scale);
   glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels, GL_RGBA8, texture.Size.x * scale, texture.Size.y * scale,
-                 texture.Pages + (holdsGlyphs ? GlyphCache::kPages : 0));
+                 texture.Pages + (holdsGlyphs ? glyphPages_ : 0));
   // Blending two levels would double the cost of every pixel where GL runs in software.
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -113,6 +120,10 @@ void TextureStore::Upload(const Texture& texture) {
 void TextureStore::UploadGlyphs(const GlyphCache& glyphs) {
   if (glyphs.Cells().empty()) return;
   const Texture& texture = *InterfaceTexture();
+  if (glyphs.PagesInUse() > glyphPages_) {
+    Release(texture.Id);
+    glyphPages_ = GlyphCache::kPages;
+  }
   Bind(texture);
   if (std::exchange(glyphGeneration_, glyphs.Generation()) != glyphs.Generation()) glyphsUploaded_ = 0;
   for (const GlyphCell& cell : glyphs.Cells().subspan(glyphsUploaded_)) {

@@ -32,6 +32,7 @@ class TextureStore {
   };
 
   void Upload(const Texture& texture);
+  void Release(std::uint64_t texture);
   void ReleaseExpired(long frame);
 
   std::unordered_map<std::uint64_t, Resident> residents_;
@@ -39,6 +40,9 @@ class TextureStore {
   int scale_ = 1;
   std::uint64_t glyphGeneration_ = 0;
   std::size_t glyphsUploaded_ = 0;
+  // The interface's texture is made with room for one page of glyphs, which is all that most languages need, and made
+  // again with room for all once the glyphs spill over.
+  int glyphPages_ = 1;
 };
 
 }  // namespace platform::gl
