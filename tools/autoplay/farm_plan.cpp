@@ -63,7 +63,17 @@ int FedAnimals(const Livestock& kind) {
 
 int Batches(int amount, const StoreItem* good) { return (std::max(amount, 0) + good->Produces - 1) / good->Produces; }
 
+int CataloguePosition(const StoreItem* entry) {
+  const auto& catalogue = Main::main->StoreItems->ListStoreItem;
+  return static_cast<int>(std::ranges::find_if(catalogue, [entry](const StoreItem& it) { return &it == entry; }) -
+                          catalogue.begin());
+}
+
 }  // namespace
+
+bool CatalogueOrder::operator()(const StoreItem* left, const StoreItem* right) const {
+  return CataloguePosition(left) < CataloguePosition(right);
+}
 
 std::vector<Livestock> AllLivestock() {
   return {{Entry("chicken"), Entry("chicken_feed"), Entry("item_egg")},

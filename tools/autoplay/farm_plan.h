@@ -8,8 +8,14 @@
 
 namespace game {
 
+// Orders entries as the catalogue lists them. Each entry lives apart on the heap, so that ordering them by address
+// would make the plan, and with it the whole game, differ from one build or command line to the next.
+struct CatalogueOrder {
+  bool operator()(const StoreItem* left, const StoreItem* right) const;
+};
+
 // Amounts by catalogue entry, in the catalogue's order.
-using Goods = std::map<const StoreItem*, int>;
+using Goods = std::map<const StoreItem*, int, CatalogueOrder>;
 
 // An animal, with what it eats and gives. The bees are their hive.
 struct Livestock {
