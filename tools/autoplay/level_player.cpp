@@ -1,6 +1,6 @@
 #include "autoplay/level_player.h"
 
-#include "autoplay/move_choice.h"
+#include "autoplay/hinted_move.h"
 #include "board/board.h"
 #include "board/board_tab.h"
 #include "core/dialog.h"
@@ -64,7 +64,9 @@ LevelOutcome PlayLevel(Session& session, Random& random) {
     // The last pieces are on their way to the panel.
     if (view.WantedColours.empty() && !view.WantsItems && !view.WantsNuggets && !Board::board->Info->WaterSource)
       continue;
-    if (const std::optional<Move> move = ChooseMove(view, random)) {
+    std::optional<Move> move = ChooseMove(view, random);
+    if (!move) move = ReadHint(session);
+    if (move) {
       lastMove = session.PlayedSeconds();
       Make(session, *move);
     }
