@@ -8,6 +8,7 @@
 #include "core/main.h"
 #include "platform/base/log.h"
 #include "progression/farm_tutorial.h"
+#include "progression/story_session.h"
 
 namespace game {
 namespace {
@@ -51,6 +52,16 @@ TEST(Opening, GoesOnAfterQuittingDuringAndAfterEachStep) {
   }
   EXPECT_THAT(PlayerData().FarmDialogs, testing::IsSupersetOf(OpeningLines()));
   EXPECT_GE(quitDuring.size(), 10u);
+}
+
+// A player who has watered one of the first two tomato plots, and let it ripen, is told to finish the watering.
+TEST(Opening, WatersTheOtherTomatoPlotBeforeTheFirstHarvest) {
+  const LogCapture quiet;
+  StorySession session(4,
+                       [](PlayerSaveData& data) { data.FarmSave.FarmItems[0].FarmItemStatus = FarmItemStatus::Ready; });
+  Campaign campaign(session, 1);
+  while (!FarmTutorial::AlreadyShowed("dialog6")) campaign.Step();
+  EXPECT_FALSE(FarmTutorial::AlreadyShowed("finishwatertomato"));
 }
 
 TEST(LongCampaign, IsFinishedAtItsPaceWithLittleWaiting) {

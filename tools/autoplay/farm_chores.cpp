@@ -33,7 +33,14 @@ Items Plots(const StoreItem& plant, FarmItemStatus status) {
   return plots;
 }
 
+// Until the line about the first harvest, the story keeps the tomatoes in the ground and asks for every plot of them
+// to be watered.
+bool IsHeldBackByTheStory(const StoreItem& plant) {
+  return plant.Name == "tomato" && !FarmTutorial::AlreadyShowed("dialog5");
+}
+
 Items PlotsToWater(const FarmPlan& plan, const StoreItem& plant) {
+  if (IsHeldBackByTheStory(plant)) return Plots(plant, FarmItemStatus::NeedWater);
   Items plots = Plots(plant, FarmItemStatus::NeedWater);
   if (!plots.empty()) plots.resize(std::min(plots.size(), static_cast<std::size_t>(plan.PlotsToWater(&plant))));
   return plots;
@@ -111,7 +118,8 @@ std::optional<Chore> MakeRoom(const FarmPlan& plan) {
 std::optional<Chore> Gathering(const FarmPlan& plan) {
   for (const StoreItem& plant : Catalogue()) {
     const Items ripe = Plots(plant, FarmItemStatus::Ready);
-    if (!ripe.empty()) return HasRoomFor(&plant) ? TendPlots("harvest", ripe) : MakeRoom(plan);
+    if (!ripe.empty() && !IsHeldBackByTheStory(plant))
+      return HasRoomFor(&plant) ? TendPlots("harvest", ripe) : MakeRoom(plan);
   }
   for (const Livestock& kind : AllLivestock()) {
     if (auto chore = TendAnimals(kind, false)) return HasRoomFor(kind.Product) ? chore : MakeRoom(plan);
