@@ -43,7 +43,13 @@ int TotalExperience() {
 
 }  // namespace
 
-Campaign::Campaign(Session& session, std::uint64_t seed) : session_(session), random_(seed) {
+int PaidOrders() {
+  return static_cast<int>(std::ranges::count_if(
+      PlayerData().Orders, [](const OrderInfo& order) { return order.Completed() && order.CollectedXP; }));
+}
+
+Campaign::Campaign(Session& session, std::uint64_t seed, bool playOn)
+    : session_(session), random_(seed), playOn_(playOn) {
   farm_desk::EnterFarm(session_);
 }
 
@@ -68,7 +74,7 @@ void Campaign::Step() {
   if (Dialogs::IsThereAnyVisible()) return farm_desk::DismissDialog(session_);
   if (FarmTutorial::instance->IsLineActive()) return;
   if (const std::optional<Chore> chore = Paperwork()) return Attempt(*chore);
-  const FarmPlan plan(notes_);
+  const FarmPlan plan(notes_, playOn_);
   const std::optional<Chore> chore = Work(plan);
   if (!chore) return Idle();
   const double start = session_.PlayedSeconds();
@@ -83,7 +89,7 @@ std::optional<Chore> Campaign::Paperwork() {
                    return true;
                  }};
   }
-  if (std::ranges::all_of(farm_desk::OpenOrders(), [this](int order) { return notes_.contains(order); }))
+  if (std::ranges::all_of(farm_desk::ListedOrders(), [this](int order) { return notes_.contains(order); }))
     return std::nullopt;
   return Chore{"read the orders", [this](Session& session) {
                  farm_desk::ReadOrders(session, notes_);

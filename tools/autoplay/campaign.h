@@ -21,12 +21,15 @@ struct CampaignTally {
   std::map<int, int> LevelArrivals;
 };
 
+// The orders that the record shows won and paid for.
+int PaidOrders();
+
 // Plays a new game to its end as a sensible person would: by pointer alone, without cheats, diamonds or purchases,
 // farming for the next few orders and for the book's quests, and quitting and coming back every few orders.
 class Campaign {
  public:
-  // Enters the farm of a session that has just started.
-  Campaign(Session& session, std::uint64_t seed);
+  // Enters the farm of a session that has just started. One that plays on goes on filling orders after it is finished.
+  Campaign(Session& session, std::uint64_t seed, bool playOn = false);
 
   // The ending has been seen, the highest level reached and every quest day claimed.
   bool IsFinished() const;
@@ -53,6 +56,7 @@ class Campaign {
 
   Session& session_;
   Random random_;
+  bool playOn_;
   OrderNotes notes_;
   CampaignTally tally_;
   // Since the last chore that succeeded.

@@ -111,9 +111,17 @@ std::vector<int> OpenOrders() {
   return orders;
 }
 
+std::vector<int> ListedOrders() {
+  if (!PlayerData().EndingCompleted) return OpenOrders();
+  std::vector<int> orders;
+  for (const OrderInfo& order : PlayerData().Orders) orders.push_back(order.Order);
+  std::ranges::sort(orders);
+  return orders;
+}
+
 void ReadOrders(Session& session, OrderNotes& notes) {
   Open(session, "btOrders");
-  for (const int order : OpenOrders()) {
+  for (const int order : ListedOrders()) {
     if (notes.contains(order)) continue;
     Choose(session, order);
     auto& asked = notes[order];

@@ -23,7 +23,9 @@ void VisitBook(Session& session);
 
 // The orders that the list offers before the ending, lowest first.
 std::vector<int> OpenOrders();
-// Opens the list, notes what each open order that has no note yet asks for, and closes it.
+// Those that it offers now: after the ending, every order.
+std::vector<int> ListedOrders();
+// Opens the list, notes what each listed order that has no note yet asks for, and closes it.
 void ReadOrders(Session& session, OrderNotes& notes);
 // Chooses the order in the list and presses Play. It tells whether the level has begun.
 bool StartOrder(Session& session, int order);

@@ -84,8 +84,8 @@ std::vector<Livestock> AllLivestock() {
           {Entry("duck"), Entry("duck_feed"), Entry("item_feather")}};
 }
 
-FarmPlan::FarmPlan(const OrderNotes& notes) : notes_(notes), open_(farm_desk::OpenOrders()) {
-  if (open_.empty() && PlayerData().EndingCompleted) open_ = OrdersToRepeat();
+FarmPlan::FarmPlan(const OrderNotes& notes, bool playOn) : notes_(notes), open_(farm_desk::OpenOrders()) {
+  if (open_.empty() && PlayerData().EndingCompleted && !notes_.empty()) open_ = OrdersToRepeat(playOn);
   for (const int order : open_) {
     if (coming_.size() == kOrdersAhead || !CanSupply(GoodsOf(order))) continue;
     coming_.push_back(order);
@@ -94,13 +94,13 @@ FarmPlan::FarmPlan(const OrderNotes& notes) : notes_(notes), open_(farm_desk::Op
 }
 
 // After the ending every order can be filled again: for a quest's sales, or for coins and experience.
-std::vector<int> FarmPlan::OrdersToRepeat() const {
+std::vector<int> FarmPlan::OrdersToRepeat(bool playOn) const {
   for (const auto& [order, goods] : notes_) {
     for (const std::string& good : std::views::keys(goods)) {
       if (Asked(FarmQuestType::Sell, Entry(good)) > 0) return {order};
     }
   }
-  if (XPBar::AtingiuMaxXP() && Asked(FarmQuestType::Buy) + Asked(FarmQuestType::Upgrade) == 0) return {};
+  if (!playOn && XPBar::AtingiuMaxXP() && Asked(FarmQuestType::Buy) + Asked(FarmQuestType::Upgrade) == 0) return {};
   return {notes_.rbegin()->first};
 }
 

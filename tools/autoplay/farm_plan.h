@@ -27,7 +27,8 @@ std::vector<Livestock> AllLivestock();
 // the barn and the counters show; it changes nothing.
 class FarmPlan {
  public:
-  explicit FarmPlan(const OrderNotes& notes);
+  // After the ending, one that plays on fills orders again even when neither experience nor the book asks for it.
+  FarmPlan(const OrderNotes& notes, bool playOn);
 
   // The lowest order that the barn covers.
   std::optional<int> OrderToPlay() const;
@@ -49,7 +50,7 @@ class FarmPlan {
  private:
   Goods GoodsOf(int order) const;
   int Lacking(const StoreItem* good) const;
-  std::vector<int> OrdersToRepeat() const;
+  std::vector<int> OrdersToRepeat(bool playOn) const;
 
   const OrderNotes& notes_;
   std::vector<int> open_;

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "autoplay/campaign.h"
+#include "autoplay/going_on.h"
 #include "autoplay/level_trials.h"
 #include "autoplay/monkey.h"
 #include "player/command_line.h"
@@ -37,7 +38,9 @@ void PlayLevels(SessionOptions options, int runs, const std::string& only) {
   if (!any) throw Stuck(fmt::format("there is no level \"{}\"", only));
 }
 
-void PlayCampaign(const SessionOptions& options, const std::string& picture) {
+// It stops at the ending, or once the record shows so many orders paid.
+void PlayCampaign(SessionOptions options, const std::string& picture, int orders, bool keep) {
+  if (keep) options.DataFolder = PlayerDataFolder();
   Session session(options);
   Campaign campaign(session, options.Seed);
   const auto finish = [&] {
@@ -45,7 +48,7 @@ void PlayCampaign(const SessionOptions& options, const std::string& picture) {
     fmt::print("{}\n", campaign.Summary());
   };
   try {
-    for (int told = 0; !campaign.IsFinished(); campaign.Step()) {
+    for (int told = 0; !campaign.IsFinished() && (orders == 0 || PaidOrders() < orders); campaign.Step()) {
       if (std::exchange(told, campaign.Tally().Orders) == campaign.Tally().Orders) continue;
       fmt::print("{}\n", campaign.Progress());
       std::fflush(stdout);
@@ -57,12 +60,15 @@ void PlayCampaign(const SessionOptions& options, const std::string& picture) {
   finish();
 }
 
-void PlayMonkey(SessionOptions options, double seconds) {
+// Then, unless `goOnSeconds` is 0, the campaign player must go on from where the monkey left the game.
+void PlayMonkey(SessionOptions options, double seconds, double goOnSeconds) {
   options.DataFolder = PlayerDataFolder();
   Random random(options.Seed);
   Session session(options);
-  PlayAtRandom(session, random, seconds);
-  fmt::print("{{\"GameSeconds\":{:.0f},\"Errors\":{}}}\n", session.PlayedSeconds(), session.Errors());
+  const SceneClock clock = PlayAtRandom(session, random, seconds);
+  fmt::print("{{\"GameSeconds\":{:.0f},\"Errors\":{},{}}}\n", session.PlayedSeconds(), session.Errors(), clock.Json());
+  std::fflush(stdout);
+  if (goOnSeconds > 0) fmt::print("{}\n", GoOn(session, options.Seed, goOnSeconds).Json());
 }
 
 }  // namespace
@@ -82,15 +88,23 @@ int main(int argc, char** argv) {
   levels->callback([&] { game::PlayLevels(options, runs, only); });
 
   std::string picture;
+  int orders = 0;
+  bool keep = false;
   CLI::App* campaign = arguments.add_subcommand("campaign", "Plays a new game to its end, with a line for each order");
   campaign->add_option("--shot", picture, "Draws the last frame, also when stuck, into a PNG")->type_name("FILE");
-  campaign->callback([&] { game::PlayCampaign(options, picture); });
+  campaign->add_option("--orders", orders, "Stops once the game has paid so many orders")->check(CLI::Range(1, 100));
+  campaign->add_flag("--keep", keep, "Plays on the save in the data folder, or starts it there, and leaves it there");
+  campaign->callback([&] { game::PlayCampaign(options, picture, orders, keep); });
 
-  double seconds = 0;
+  double seconds = 0, goOnSeconds = 7200;
   CLI::App* monkey =
       arguments.add_subcommand("monkey", "Gives random input to a new game, or to the save in the data folder");
   monkey->add_option("--seconds", seconds, "How long, in game time")->required()->check(CLI::PositiveNumber);
-  monkey->callback([&] { game::PlayMonkey(options, seconds); });
+  monkey
+      ->add_option("--go-on", goOnSeconds,
+                   "How long the campaign player may then take to be paid for an order; 0 skips it")
+      ->check(CLI::NonNegativeNumber);
+  monkey->callback([&] { game::PlayMonkey(options, seconds, goOnSeconds); });
 
   try {
     CLI11_PARSE(arguments, argc, argv);

@@ -4,9 +4,16 @@
 #include <array>
 #include <vector>
 
+#include "board/board.h"
+#include "board/board_tab.h"
 #include "core/main.h"
+#include "farm/farm.h"
+#include "farm/farm_item.h"
+#include "level/level_ui.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/pointer.h"
+#include "player/farm_hand.h"
 
 namespace game {
 namespace {
@@ -21,6 +28,8 @@ class Monkey {
     const int choice = random_.Int(0, 100);
     if (choice < 30) {
       session_.Tap(OnSomeControl());
+    } else if (choice < 40) {
+      Aim();
     } else if (choice < 55) {
       session_.Tap(Anywhere());
     } else if (choice < 72) {
@@ -58,6 +67,35 @@ class Monkey {
     return Anywhere();
   }
 
+  // Random taps alone would seldom get past the farm: a person also taps what lies on it, and swaps pieces.
+  void Aim() {
+    if (const std::optional<std::pair<Vec2, Vec2>> swap = SomeSwap()) {
+      session_.Drag(swap->first, swap->second, random_.Float(0.05f, 0.3f));
+    } else if (Farm::instance && Farm::instance->IsLive() && !FarmItem::ItemsList.empty()) {
+      const FarmItem* item = FarmItem::ItemsList[random_.Int(0, static_cast<int>(FarmItem::ItemsList.size()))];
+      const Vec2 point = farm_hand::PointOf(item);
+      session_.Tap(glm::clamp(point, Vec2(0), ScreenSize()) == point ? point : Anywhere());
+    } else {
+      session_.Tap(OnSomeControl());
+    }
+  }
+
+  // Two neighbouring cells of a board that is being played, if there is one.
+  std::optional<std::pair<Vec2, Vec2>> SomeSwap() {
+    const Board* board = Board::board;
+    if (!LevelUI::instance || !LevelUI::instance->IsLive() || !board || board->Status != BoardStatus::bsPlaying ||
+        board->Tabs.empty())
+      return std::nullopt;
+    const BoardTab* from = board->Tabs[random_.Int(0, static_cast<int>(board->Tabs.size()))];
+    const int way = random_.Int(0, 2) * 2 - 1;
+    const BoardTab* to = random_.Int(0, 2) == 0 ? from->Neighbour(way, 0) : from->Neighbour(0, way);
+    if (!from->Visible() || !to || !to->Visible()) return std::nullopt;
+    const auto point = [board](const BoardTab* cell) {
+      return Vec2(board->BoardCamera->WorldToScreen(cell->Owner()->Position()));
+    };
+    return std::pair{point(from), point(to)};
+  }
+
   void Pinch() {
     using Kind = InputEvent::Kind;
     for (const Kind kind : {Kind::FingerDown, Kind::FingerMove, Kind::FingerMove, Kind::FingerUp}) {
@@ -70,22 +108,26 @@ class Monkey {
   Random& random_;
 };
 
+}  // namespace
+
 bool HasNegativeBalance() {
   const PlayerSaveData& data = PlayerData();
   return data.Gold < 0 || data.Diamonds < 0 || data.FarmSave.Water < 0 ||
          std::ranges::any_of(data.FarmSave.StorageItems, [](const ItemCollected& good) { return good.qtde < 0; });
 }
 
-}  // namespace
-
-void PlayAtRandom(Session& session, Random& random, double seconds) {
+SceneClock PlayAtRandom(Session& session, Random& random, double seconds) {
   Monkey monkey(session, random);
+  SceneClock clock;
   for (const double end = session.PlayedSeconds() + seconds; session.PlayedSeconds() < end;) {
+    clock.Tick(session.PlayedSeconds());
     monkey.Act();
     if (session.Errors() > 0) throw Stuck("an error was logged");
     if (HasNegativeBalance()) throw Stuck("a balance is negative");
     if (session.QuitRequested()) session.Restart();
   }
+  clock.Tick(session.PlayedSeconds());
+  return clock;
 }
 
 }  // namespace game
