@@ -4,7 +4,6 @@
 
 #include "autoplay/campaign.h"
 #include "autoplay/going_on.h"
-#include "core/main.h"
 #include "platform/base/log.h"
 
 namespace game {
