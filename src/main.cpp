@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <string>
 
 #include "core/game_config.h"
@@ -14,9 +15,7 @@ int Fail(const std::string& reason) {
   return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App arguments("Vessa's Farm: grow goods, and fill a hundred orders by winning their match-3 levels.");
   std::string configFile;
   bool showVersion = false;
@@ -38,4 +37,16 @@ int main(int argc, char** argv) {
   game::StartGame(config);
   host->Run(engine);
   return 0;
+}
+
+}  // namespace
+
+// Whatever escapes the game is reported in the log, rather than ending it without a word.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    platform::LogError("Vessa's Farm stopped: {}", error.what());
+    return 1;
+  }
 }

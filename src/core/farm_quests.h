@@ -9,7 +9,7 @@
 
 namespace game {
 
-struct StoreItem;
+class StoreItem;
 
 enum class FarmQuestType { Buy, Harvest, Order, Move, Water, Produces, Sell, Upgrade, Feed };
 

@@ -14,8 +14,8 @@ struct LevelInfoDifficulty {
 // What the player has done about one customer order.
 struct OrderInfo {
   int Order = 0;
-  bool _Played = false;
-  bool _Completed = false;
+  bool WasPlayed = false;
+  bool WasCompleted = false;
   LevelInfoDifficulty Levels;
   bool Locked = true;
   bool CollectedXP = false;
@@ -24,18 +24,18 @@ struct OrderInfo {
   int Time = 0;
   int Score = 0;
 
-  bool Completed() const { return _Completed; }
-  bool Played() const { return _Played; }
-  bool UnlockedAndNotCollectedXP() const { return !Locked && !(_Completed && CollectedXP); }
+  bool Completed() const { return WasCompleted; }
+  bool Played() const { return WasPlayed; }
+  bool UnlockedAndNotCollectedXP() const { return !Locked && !(WasCompleted && CollectedXP); }
   bool CanShowOrderNow() const { return UnlockedAndNotCollectedXP(); }
-  bool AwaitsPay() const { return _Completed && !CollectedXP; }
+  bool AwaitsPay() const { return WasCompleted && !CollectedXP; }
   void SetPlayed(bool played) { Levels.Played = played; }
   // The order counts as won whatever the level's own flag is set to.
   void SetCompleted(bool completed) {
-    _Completed = true;
+    WasCompleted = true;
     Levels.Completed = completed;
   }
-  void Unlock() { _Played = _Completed = Locked = CollectedXP = false; }
+  void Unlock() { WasPlayed = WasCompleted = Locked = CollectedXP = false; }
 
   void Fields(Archive& a);
 };

@@ -122,8 +122,8 @@ void FarmItemSave::Fields(Archive& a) {
 
 void OrderInfo::Fields(Archive& a) {
   a("Order", Order);
-  a("_Played", _Played);
-  a("_Completed", _Completed);
+  a("_Played", WasPlayed);
+  a("_Completed", WasCompleted);
   a("Levels", Levels);
   a("Locked", Locked);
   a("CollectedXP", CollectedXP);

@@ -4,7 +4,7 @@
 
 namespace game {
 
-struct StoreItem;
+class StoreItem;
 
 // Harvested goods on their way to storage, which counts them as taking up space already.
 class CollectItem : public FarmReward {

@@ -42,7 +42,7 @@ class StorySession : public Session {
 
   // The same, and clicks the line away.
   std::string ReadLine() {
-    const std::string tag = AwaitLine();
+    std::string tag = AwaitLine();
     const formDialog* box = FarmTutorial::instance->formDialog;
     while (!box->Closing) {
       Tap(Vec2(ScreenSize().x / 2, 100));

@@ -49,6 +49,7 @@ bool Tend(Session& session, const std::vector<FarmItem*>& items) {
   farm_hand::TapItem(session, items.front());
   return DragTool(session, [&items] {
     std::vector<Vec2> route;
+    route.reserve(items.size());
     for (const FarmItem* item : items) route.push_back(farm_hand::VisiblePointOf(item));
     return route;
   });

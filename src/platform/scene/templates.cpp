@@ -19,6 +19,7 @@ bool HasTemplate(std::string_view name) { return templates.contains(name); }
 
 std::vector<std::string> TemplateNames() {
   std::vector<std::string> names;
+  names.reserve(templates.size());
   for (const auto& entry : templates) names.push_back(entry.first);
   return names;
 }

@@ -23,6 +23,7 @@ std::vector<int> LineStarts(const TextLayout& layout) {
   std::map<float, int> byDepth;
   for (const PlacedGlyph& glyph : layout.Glyphs) byDepth.emplace(-glyph.Origin.y, glyph.Character);
   std::vector<int> starts;
+  starts.reserve(byDepth.size());
   for (const auto& [depth, first] : byDepth) starts.push_back(first);
   return starts;
 }
