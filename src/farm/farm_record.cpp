@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 // Goods, feeds and animals are in the catalogue too, but have no place of their own on the ground.
-bool CanStandOnFarm(const StoreItem& entry) { return !entry.StoreItemGoesInto && entry.Price > 0; }
+bool CanStandOnFarm(const StoreItem& entry) { return !entry.StoreItemGoesInto && entry.IsForSale(); }
 
 // A harvest that was under way has been paid already, and a status that does not exist starts afresh.
 FarmItemStatus SoundStatus(FarmItemStatus saved) {

@@ -64,6 +64,10 @@ class StoreItem {
   int Good2Qtde = 0;
   int Good3Qtde = 0;
 
+  // Goods and feeds have no price, and are not for sale.
+  bool IsForSale() const { return Price > 0; }
+  // What storage keeps: plants are their own goods, and what animals and the mill make has no price.
+  bool IsStored() const { return ItemCategory < game::ItemCategory::Animal || !IsForSale(); }
   // How many the farm may hold at its level; -1 for no limit.
   int Max() const;
   // How many stand on the farm or, for an animal, live in its pens.

@@ -19,9 +19,6 @@ void BindIndicatorSwitch(Farm* farm, Toggle* check) {
   check->OnChanged.Add(farm, [farm](bool on) { farm->BarnSilo->ShowInterface(on); });
 }
 
-// Plants are their own goods; what animals and the mill make has no price.
-bool IsStored(const StoreItem& item) { return item.ItemCategory < ItemCategory::Animal || item.Price == 0; }
-
 FarmProduct* BuildTile(Object* list, const StoreItem& good) {
   Object* root = kit::Panel(list, "paper", {0, 0}, {112, 124})->Owner();
   root->Name = "tile_" + good.Name;
@@ -100,7 +97,7 @@ void BuildStorageDialog(Farm* farm, Object* canvas) {
   kit::Panel(panel, "inset", {0, -15}, {764, 418});
   ScrollView* list = kit::ScrollList(panel, "List", {0, -15}, {744, 400}, 6, {6, 6});
   for (const StoreItem& item : Main::main->StoreItems->ListStoreItem) {
-    if (IsStored(item)) storage->StorageProductList.emplace_back(BuildTile(list->Content, item));
+    if (item.IsStored()) storage->StorageProductList.emplace_back(BuildTile(list->Content, item));
   }
   storage->NothingStored = kit::Label(panel, "storage_empty", {0, -15}, {560, 100})->Owner();
   storage->checkShowPopup = kit::CheckBox(panel, "checkShowPopup", "storage_showindicator", {-60, -260}, 630);

@@ -65,8 +65,7 @@ frameStoreTab* BuildPage(frameStore* store, const CategoryLook& look, Toggle* to
   kit::Ribbon(page, look.Term, {-14, kPanelSize.y / 2 - 12}, 390);
   ScrollView* list = kit::ScrollList(page, "List", {0, -34}, {420, 456}, 1, {0, 2});
   for (const StoreItem& item : Main::main->StoreItems->ListStoreItem) {
-    // Goods and feeds have no price.
-    if (item.ItemCategory == look.Category && item.Price > 0) BuildEntry(list->Content, item);
+    if (item.ItemCategory == look.Category && item.IsForSale()) BuildEntry(list->Content, item);
   }
 
   auto* content = page->Add<StoreTabContent>();
