@@ -13,10 +13,10 @@ namespace game {
 
 void formBuyPowerUp::Show(game::LevelPowerUp* powerUp) {
   LevelPowerUp = powerUp;
-  const int prices[] = {powerUp->DiamondPrice, powerUp->DiamondPrice3, powerUp->DiamondPrice6};
+  const std::array<ChargePack, 3> offers = powerUp->ChargePacks();
   for (std::size_t index = 0; index < Packs.size(); ++index) {
     Packs[index].PowerUp->Sprite = powerUp->Sprite;
-    Packs[index].labelPrice->Set(std::to_string(prices[index]));
+    Packs[index].labelPrice->Set(std::to_string(offers[index].Diamonds));
   }
   constexpr const char* kKinds[] = {"shovel", "whirlwind", "lightning"};
   const std::string kind = kKinds[static_cast<int>(powerUp->PowerUp)];
@@ -25,15 +25,17 @@ void formBuyPowerUp::Show(game::LevelPowerUp* powerUp) {
   Dialogs::ShowDialog(Owner());
 }
 
-void formBuyPowerUp::Buy() { BuyPack(Packs[0], 1, LevelPowerUp->DiamondPrice); }
-void formBuyPowerUp::Buy3() { BuyPack(Packs[1], 3, LevelPowerUp->DiamondPrice3); }
-void formBuyPowerUp::Buy6() { BuyPack(Packs[2], 6, LevelPowerUp->DiamondPrice6); }
+void formBuyPowerUp::Buy() { BuyPack(0); }
+void formBuyPowerUp::Buy3() { BuyPack(1); }
+void formBuyPowerUp::Buy6() { BuyPack(2); }
 
-void formBuyPowerUp::BuyPack(const Pack& pack, int charges, int price) {
+void formBuyPowerUp::BuyPack(std::size_t index) {
   if (Owner()->Get<Dialog>()->IsClosing()) return;
+  const Pack& pack = Packs[index];
+  const int price = LevelPowerUp->ChargePacks()[index].Diamonds;
   if (PlayerData().Diamonds >= price) {
     PlayerData().Diamonds -= price;
-    LevelPowerUp->PowerUpSave->Qtde += charges;
+    LevelPowerUp->PowerUpSave->Qtde += LevelPowerUp->ChargePacks()[index].Charges;
     PlaySound("sfx-diamonds");
     Dialogs::CloseDialog(Owner());
     return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "core/prelude.h"
 
@@ -31,7 +32,7 @@ class formBuyPowerUp : public Component {
   void OnDisable() override;
 
  private:
-  void BuyPack(const Pack& pack, int charges, int price);
+  void BuyPack(std::size_t index);
 };
 
 }  // namespace game

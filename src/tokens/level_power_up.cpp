@@ -26,6 +26,13 @@ std::string HelpTag(LevelPowerUps kind) {
 
 }  // namespace
 
+std::array<ChargePack, 3> LevelPowerUp::ChargePacks() const {
+  // Diamonds for the shovel, the whirlwind and the lightning.
+  constexpr int kDiamonds[][3] = {{4, 10, 18}, {3, 8, 14}, {6, 15, 27}};
+  const auto& diamonds = kDiamonds[static_cast<int>(PowerUp)];
+  return {{{1, diamonds[0]}, {3, diamonds[1]}, {6, diamonds[2]}}};
+}
+
 void LevelPowerUp::OnEnable() {
   PowerUpSave = &Main::main->player().GetPowerUpSave(PowerUp);
   introduced_ = std::ranges::count(PlayerData().Help, HelpTag(PowerUp)) > 0;

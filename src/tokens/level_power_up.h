@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/player_save_data.h"
@@ -15,6 +16,12 @@ namespace game {
 class LevelPowerUpBar;
 class Token;
 
+// Charges of a power-up, sold together for diamonds.
+struct ChargePack {
+  int Charges = 0;
+  int Diamonds = 0;
+};
+
 // The button of one of the player's power-ups, and what that power-up does. Its charges are those of the save record.
 class LevelPowerUp : public Component, public PressHandler {
  public:
@@ -28,8 +35,6 @@ class LevelPowerUp : public Component, public PressHandler {
   LevelPowerUps PowerUp = LevelPowerUps::Shovel;
   // Its picture, whose name is "powerup_" and the kind.
   const platform::Sprite* Sprite = nullptr;
-  // For one, three and six charges.
-  int DiamondPrice = 0, DiamondPrice3 = 0, DiamondPrice6 = 0;
 
   game::PowerUpSave* PowerUpSave = nullptr;
   bool ReadyForUse = false;
@@ -38,6 +43,8 @@ class LevelPowerUp : public Component, public PressHandler {
   // A whirlwind is paid for, and waits for the board to settle.
   bool FazFuracaoQuandoTiverTudoParado = false;
 
+  // The packs on sale, of one, three and six charges.
+  std::array<ChargePack, 3> ChargePacks() const;
   // Unlocks it with one charge.
   void ShowUnlock();
   void BuyMore();

@@ -73,7 +73,8 @@ TEST_F(LevelPurchases, APackOfChargesIsChargedOnceAndOnlyWhenAffordable) {
   Start(2);
   LevelPowerUp* shovel = LevelPowerUpBar::instance->GetPowerUp(LevelPowerUps::Shovel);
   Game.Await("the shovel", [shovel] { return shovel->PowerUpSave->Qtde == 1; });
-  PlayerData().Diamonds = shovel->DiamondPrice6 - 1;
+  const int price = shovel->ChargePacks()[2].Diamonds;
+  PlayerData().Diamonds = price - 1;
   shovel->BuyMore();
   Game.Tap("btBuy6");
   EXPECT_TRUE(Shows("formShop"));
@@ -81,10 +82,10 @@ TEST_F(LevelPurchases, APackOfChargesIsChargedOnceAndOnlyWhenAffordable) {
   Game.Tap("formShop/btClose");
   Game.Wait(3);
 
-  PlayerData().Diamonds = 3 * shovel->DiamondPrice6;
+  PlayerData().Diamonds = 3 * price;
   const Vec2 buy = Game.PointOf(Game.Find("btBuy6"));
   for (int impatience = 0; impatience < 12; ++impatience) Game.Tap(buy);
-  EXPECT_EQ(PlayerData().Diamonds, 2 * shovel->DiamondPrice6);
+  EXPECT_EQ(PlayerData().Diamonds, 2 * price);
   EXPECT_EQ(shovel->PowerUpSave->Qtde, 7);
 }
 

@@ -13,14 +13,12 @@ struct Tool {
   const char* Name;
   const char* Icon;
   const char* Picture;
-  // Diamonds for one, three and six charges.
-  int Prices[3];
 };
 
 constexpr Tool kTools[] = {
-    {LevelPowerUps::Shovel, "Shovel", "tool_shovel", "powerup_shovel", {4, 10, 18}},
-    {LevelPowerUps::Whirlwind, "Whirlwind", "tool_whirlwind", "powerup_whirlwind", {3, 8, 14}},
-    {LevelPowerUps::Lightning, "Lightning", "tool_lightning", "powerup_lighning", {6, 15, 27}},
+    {LevelPowerUps::Shovel, "Shovel", "tool_shovel", "powerup_shovel"},
+    {LevelPowerUps::Whirlwind, "Whirlwind", "tool_whirlwind", "powerup_whirlwind"},
+    {LevelPowerUps::Lightning, "Lightning", "tool_lightning", "powerup_lighning"},
 };
 constexpr float kSpacing = 112;
 
@@ -43,9 +41,6 @@ LevelPowerUp* BuildButton(LevelPowerUpBar* bar, const Tool& tool, float x) {
   button->Bar = bar;
   button->PowerUp = tool.Kind;
   button->Sprite = SpriteNamed(tool.Picture);
-  button->DiamondPrice = tool.Prices[0];
-  button->DiamondPrice3 = tool.Prices[1];
-  button->DiamondPrice6 = tool.Prices[2];
 
   button->PowerFill = kit::Picture(root, "fx_glow", {0, 0}, {150, 150});
   button->PowerFill->Color = kit::kGold;
