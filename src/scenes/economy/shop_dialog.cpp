@@ -1,5 +1,6 @@
 
 #include "economy/form_shop.h"
+#include "economy/shop_offers.h"
 #include "economy/store_iap_button.h"
 #include "platform/scene/templates.h"
 #include "platform/ui/layout_group.h"
@@ -9,21 +10,7 @@
 namespace game::scenes {
 namespace {
 
-struct Offer {
-  StoreIAPButtonType Type;
-  std::string_view ProductId;
-  int Diamonds;
-  std::string_view Picture;
-};
-constexpr Offer kOffers[] = {
-    {StoreIAPButtonType::Diamonds, "diamonds_small", 20, "diamond_pack_1"},
-    {StoreIAPButtonType::Diamonds, "diamonds_medium", 60, "diamond_pack_2"},
-    {StoreIAPButtonType::Diamonds, "diamonds_large", 150, "diamond_pack_3"},
-    {StoreIAPButtonType::RemoveAds, "remove_ads", 0, "icon_no_ads"},
-    {StoreIAPButtonType::FreeDiamonds, "free_diamonds", 2, "icon_video"},
-};
-
-void BuildOffer(formShop* shop, Object* row, const Offer& offer) {
+void BuildOffer(formShop* shop, Object* row, const ShopOffer& offer) {
   Object* card = kit::Panel(row, "paper", {0, 0}, {164, 300})->Owner();
   card->Name = offer.ProductId;
   auto* button = card->Add<StoreIAPButton>();
@@ -66,7 +53,7 @@ void BuildShop(Object* root) {
 
   Object* row = window.Panel->AddChild("Offers", {0, -42});
   row->Add<LayoutGroup>(LayoutGroup::kRow, Vec2(8, 0));
-  for (const Offer& offer : kOffers) BuildOffer(shop, row, offer);
+  for (const ShopOffer& offer : kShopOffers) BuildOffer(shop, row, offer);
 
   shop->NoOffers = window.Panel->AddChild("NoOffers");
   kit::Picture(shop->NoOffers, "diamond_pack_3", {-270, -16}, {240, 210});
