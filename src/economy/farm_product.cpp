@@ -1,6 +1,7 @@
 #include "economy/farm_product.h"
 
 #include "economy/farm_storage.h"
+#include "farm/store_item.h"
 #include "platform/text/text.h"
 
 namespace game {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "core/farm_save.h"
 #include "core/prelude.h"
-#include "farm/store_item.h"
 #include "platform/ui/pointer.h"
 
 namespace game {
+
+struct ItemCollected;
+class StoreItem;
 
 // The tile of one good in the storage dialog, below which it hangs.
 class FarmProduct : public Component, public PressHandler, public HoverHandler {

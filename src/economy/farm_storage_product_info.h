@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/prelude.h"
-#include "farm/store_item.h"
 #include "platform/ui/slider.h"
 
 namespace game {
 
 class FarmProduct;
+class StoreItem;
 
 // The box in the storage dialog in which the player chooses how much of a good to throw away, and confirms it.
 class FarmStorageProductInfo : public Component {

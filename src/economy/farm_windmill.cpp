@@ -10,6 +10,7 @@
 #include "farm/farm.h"
 #include "farm/farm_grid.h"
 #include "farm/farm_item.h"
+#include "farm/store_item.h"
 #include "platform/text/localization.h"
 #include "platform/text/text.h"
 #include "platform/ui/canvas.h"

@@ -7,6 +7,7 @@
 #include "economy/drag_to_farm_item.h"
 #include "farm/farm.h"
 #include "farm/farm_speed_up.h"
+#include "farm/store_item.h"
 #include "level/collect_item.h"
 #include "level/diamond_use.h"
 #include "platform/text/text.h"

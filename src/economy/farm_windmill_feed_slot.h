@@ -2,9 +2,10 @@
 
 #include "core/prelude.h"
 #include "farm/farm_item_progress.h"
-#include "farm/store_item.h"
 
 namespace game {
+
+class StoreItem;
 
 // One of the mill's four slots. It opens at the farm level of its number. What it holds is never saved.
 class FarmWindmillFeedSlot : public Component {

@@ -1,6 +1,7 @@
 #include "economy/new_item_unlocked.h"
 
 #include "core/main.h"
+#include "farm/store_item.h"
 #include "platform/text/text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/prelude.h"
-#include "farm/store_item.h"
 #include "platform/ui/pointer.h"
 
 namespace game {
 
 class FarmLevelUp;
+class StoreItem;
 
 // A tile of the level-up dialog, which shows a store entry that the new level unlocks.
 class NewItemUnlocked : public Component, public HoverHandler {
