@@ -7,6 +7,7 @@
 #include "core/interface_options.h"
 #include "core/loading_screen.h"
 #include "core/main.h"
+#include "core/sorting.h"
 #include "economy/form_shop.h"
 #include "farm/farm.h"
 #include "level/hint_arrow.h"
@@ -25,7 +26,6 @@
 #include "platform/text/text_animation.h"
 #include "platform/ui/canvas.h"
 #include "progression/frame_book.h"
-#include "scenes/sorting.h"
 
 namespace game {
 namespace {

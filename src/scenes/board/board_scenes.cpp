@@ -5,11 +5,11 @@
 #include "board/board.h"
 #include "board/board_camera.h"
 #include "core/main.h"
+#include "core/sorting.h"
 #include "platform/animation/particles.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "scenes/board/board_templates.h"
-#include "scenes/sorting.h"
 
 namespace game::scenes {
 namespace {

@@ -4,12 +4,12 @@
 #include "core/main.h"
 #include "core/publisher_splash.h"
 #include "core/return_escape_event.h"
+#include "core/sorting.h"
 #include "core/splash.h"
 #include "core/sprite_fade_in_out.h"
 #include "platform/scene/templates.h"
 #include "scenes/core/parts.h"
 #include "scenes/kit/kit.h"
-#include "scenes/sorting.h"
 
 namespace game::scenes {
 namespace {

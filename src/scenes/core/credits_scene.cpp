@@ -1,8 +1,8 @@
 #include "core/credits.h"
 #include "core/return_escape_event.h"
+#include "core/sorting.h"
 #include "scenes/core/parts.h"
 #include "scenes/kit/kit.h"
-#include "scenes/sorting.h"
 
 namespace game::scenes {
 namespace {

@@ -1,10 +1,10 @@
 #include "core/intro.h"
 #include "core/return_escape_event.h"
+#include "core/sorting.h"
 #include "core/write_text_on_enable.h"
 #include "platform/animation/animator.h"
 #include "scenes/core/parts.h"
 #include "scenes/kit/kit.h"
-#include "scenes/sorting.h"
 
 namespace game::scenes {
 namespace {

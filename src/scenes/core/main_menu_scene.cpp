@@ -1,13 +1,13 @@
 #include "core/form_error.h"
 #include "core/main_menu.h"
 #include "core/return_escape_event.h"
+#include "core/sorting.h"
 #include "platform/animation/animator.h"
 #include "scenes/core/core_scenes.h"
 #include "scenes/core/drift.h"
 #include "scenes/core/parts.h"
 #include "scenes/kit/kit.h"
 #include "scenes/services/services_scenes.h"
-#include "scenes/sorting.h"
 
 namespace game::scenes {
 namespace {

@@ -1,13 +1,13 @@
 #include "core/game_cursor.h"
 #include "core/loading.h"
 #include "core/main.h"
+#include "core/sorting.h"
 #include "farm/store_items.h"
 #include "platform/animation/particles.h"
 #include "platform/render/camera.h"
 #include "scenes/core/parts.h"
 #include "scenes/kit/kit.h"
 #include "scenes/services/services_scenes.h"
-#include "scenes/sorting.h"
 
 namespace game::scenes {
 namespace {

@@ -3,11 +3,11 @@
 #include "core/form_quit_game.h"
 #include "core/form_terms_privacy.h"
 #include "core/pre_loading.h"
+#include "core/sorting.h"
 #include "platform/ui/layout_group.h"
 #include "scenes/core/core_scenes.h"
 #include "scenes/core/parts.h"
 #include "scenes/kit/window.h"
-#include "scenes/sorting.h"
 
 namespace game::scenes {
 

@@ -4,10 +4,10 @@
 
 #include "board/board.h"
 #include "core/loading_screen.h"
+#include "core/sorting.h"
 #include "platform/scene/scenes.h"
 #include "scenes/board/board_scenes.h"
 #include "scenes/editor/editor_parts.h"
-#include "scenes/sorting.h"
 
 namespace game::scenes {
 namespace editor {

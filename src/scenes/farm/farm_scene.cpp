@@ -1,4 +1,5 @@
 #include "core/main.h"
+#include "core/sorting.h"
 #include "farm/camera_zoom.h"
 #include "farm/farm.h"
 #include "farm/farm_events.h"
@@ -18,7 +19,6 @@
 #include "scenes/kit/kit.h"
 #include "scenes/level/level_scenes.h"
 #include "scenes/progression/progression_scenes.h"
-#include "scenes/sorting.h"
 
 namespace game::scenes {
 namespace {

@@ -1,6 +1,7 @@
 #include "scenes/level/level_parts.h"
 
 #include "core/dialog.h"
+#include "core/sorting.h"
 #include "level/form_help.h"
 #include "level/help_bonus_power_up.h"
 #include "level/hint_arrow.h"
@@ -12,7 +13,6 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/window.h"
 #include "scenes/progression/progression_scenes.h"
-#include "scenes/sorting.h"
 
 namespace game::scenes {
 namespace {

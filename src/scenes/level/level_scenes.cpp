@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "board/board.h"
 #include "core/return_escape_event.h"
+#include "core/sorting.h"
 #include "level/level.h"
 #include "level/level_ui.h"
 #include "platform/scene/scenes.h"
@@ -11,7 +12,6 @@
 #include "scenes/kit/kit.h"
 #include "scenes/level/level_parts.h"
 #include "scenes/progression/progression_scenes.h"
-#include "scenes/sorting.h"
 #include "scenes/tokens/tokens_scenes.h"
 
 namespace game::scenes {

@@ -1,5 +1,6 @@
 #include "scenes/level/level_parts.h"
 
+#include "core/sorting.h"
 #include "level/coin_bonus.h"
 #include "level/coin_use.h"
 #include "level/collect_item.h"
@@ -16,7 +17,6 @@
 #include "platform/render/sorting_group.h"
 #include "platform/scene/templates.h"
 #include "scenes/kit/kit.h"
-#include "scenes/sorting.h"
 
 namespace game::scenes {
 namespace {
