@@ -99,6 +99,7 @@ void Board::FinishWhenCalm() {
 }
 
 Routine Board::ExplodePowerUpsFinais() {
+  // NOLINTNEXTLINE(modernize-loop-convert): it waits between cells, and an index survives a rebuilt board.
   for (std::size_t index = 0; index < Tabs.size(); ++index) {
     Token* token = Tabs[index]->Token;
     if (!token || !IsPowerUp(token->Info.TipoToken) || token->IsBlocked() || token->Morrendo) continue;

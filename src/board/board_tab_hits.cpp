@@ -24,17 +24,17 @@ constexpr float kEffectSeconds = 5;
 constexpr float kCrumbleSeconds = 0.2f;
 
 struct EarthKind {
-  TipoToken Kind;
   std::string_view Cracked;
+  TipoToken Kind;
   // A plain token stands for nothing.
   TipoToken Leaves;
 };
 constexpr EarthKind kEarthKinds[] = {
-    {TipoToken::Earth, "earth_02", TipoToken::Token},
-    {TipoToken::EarthGoldNugget, "earth_gold_nugget_2", TipoToken::Token},
-    {TipoToken::EarthBomb, "earth_bomb", TipoToken::BoardPowerUp_Bomb},
-    {TipoToken::EarthTNTBarrel, "earth_tnt_barrel", TipoToken::BoardPowerUp_TNTBarrel},
-    {TipoToken::EarthDynamite, "earth_dynamite", TipoToken::BoardPowerUp_Dynamite},
+    {"earth_02", TipoToken::Earth, TipoToken::Token},
+    {"earth_gold_nugget_2", TipoToken::EarthGoldNugget, TipoToken::Token},
+    {"earth_bomb", TipoToken::EarthBomb, TipoToken::BoardPowerUp_Bomb},
+    {"earth_tnt_barrel", TipoToken::EarthTNTBarrel, TipoToken::BoardPowerUp_TNTBarrel},
+    {"earth_dynamite", TipoToken::EarthDynamite, TipoToken::BoardPowerUp_Dynamite},
 };
 
 bool IsBrokenByCell(TipoToken kind) {

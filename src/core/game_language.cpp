@@ -35,7 +35,7 @@ bool SameLetter(unsigned char a, unsigned char b) { return std::tolower(a) == st
 
 const LanguageRow& RowNamedIn(std::string_view text) {
   for (const LanguageRow& row : kLanguages) {
-    if (!std::ranges::search(text, row.Name, SameLetter).empty()) return row;
+    if (std::search(text.begin(), text.end(), row.Name.begin(), row.Name.end(), SameLetter) != text.end()) return row;
   }
   return kLanguages[0];
 }
