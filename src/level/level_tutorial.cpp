@@ -72,7 +72,7 @@ bool LevelTutorial::CheckNeedShowHelp(std::vector<std::string> tags, float x, fl
 }
 
 bool LevelTutorial::Explain(const char* tag, Vec2 at, bool showYesNo) {
-  return !HasSeen(tag) && CheckNeedShowHelp({tag}, at.x, at.y, {this, &LevelTutorial::ClearHighlights}, showYesNo);
+  return CheckNeedShowHelp({tag}, at.x, at.y, {this, &LevelTutorial::ClearHighlights}, showYesNo);
 }
 
 void LevelTutorial::ShowHelpMask(Box area) {

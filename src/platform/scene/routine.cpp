@@ -99,6 +99,7 @@ void RoutineHandle::Stop() const {
 
 void detail::StepRoutines() {
   // Those that are started meanwhile have had their step.
+  // NOLINTNEXTLINE(modernize-loop-convert): a step may start a routine, which moves the list.
   for (std::size_t index = 0, count = running.size(); index < count; ++index) running[index].get()->Step();
   std::erase_if(running, [](const auto& routine) { return !routine->Alive(); });
 }

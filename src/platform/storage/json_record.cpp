@@ -56,6 +56,7 @@ std::optional<std::int64_t> AsWholeNumber(const Json& node) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only the JSON library's destructor may throw, when memory runs out.
 struct Archive::Reader {
   struct Step {
     const Json* Node;

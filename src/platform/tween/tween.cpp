@@ -148,6 +148,7 @@ Tween detail::StartTween(const Tracked* target, float seconds, TweenBegin begin)
 }
 
 void detail::StepTweens() {
+  // NOLINTNEXTLINE(modernize-loop-convert): a step may start a tween, which moves the list.
   for (std::size_t index = 0, count = tweens.size(); index < count; ++index) {
     TweenState& state = *tweens[index];
     if (state.Alive()) state.Step();

@@ -11,7 +11,7 @@ namespace game::scenes {
 namespace {
 
 using illustration::Cells, illustration::Chicken, illustration::Click, illustration::Drag, illustration::Drawing;
-using illustration::Mill, illustration::Plot, illustration::Row, illustration::operator+;
+using illustration::Mill, illustration::Plot, illustration::Row;
 constexpr auto Put = illustration::Sprite;
 
 constexpr Vec2 kPlotAt{0, -30};
@@ -38,7 +38,8 @@ Dialog* BuildHelpPanel(Object* canvas, std::string name, const std::string& term
     const std::string number = std::to_string(i + 1);
     Object* card = illustration::Build(window.Panel, {x, 82}, steps[i]);
     kit::Badge(card, {-116, 88})->Set(number);
-    kit::Label(window.Panel, term + "_" + number, {x, -76}, {256, 100}, 21)->VerticalAlign = Text::Vertical::Top;
+    Text* text = kit::Label(window.Panel, fmt::format("{}_{}", term, number), {x, -76}, {256, 100}, 21);
+    text->VerticalAlign = Text::Vertical::Top;
   }
   window.Dialog->OkButton = kit::TextButton(window.Panel, "btOk", "help_gotit", {0, -172});
   window.Dialog->OkButton->OnClick.Add(window.Dialog, &Dialog::CloseDialog);
