@@ -3,7 +3,6 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <ranges>
 
 #include "autoplay/level_player.h"
 #include "core/dialogs.h"
@@ -37,7 +36,8 @@ bool BookCalls() {
 
 int TotalExperience() {
   int total = PlayerData().XP;
-  for (const XPConfig& level : XPBar::XPConfig | std::views::take(PlayerData().XPLevel - 1)) total += level.XP;
+  const auto passed = std::min<std::size_t>(PlayerData().XPLevel - 1, XPBar::XPConfig.size());
+  for (std::size_t level = 0; level < passed; ++level) total += XPBar::XPConfig[level].XP;
   return total;
 }
 

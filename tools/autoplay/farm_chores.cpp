@@ -71,6 +71,8 @@ std::optional<Chore> TendAnimals(const Livestock& kind, bool feeding) {
     const auto* pen = dynamic_cast<FarmItemAnimalPen*>(producer);
     if (!pen || pen->StoreItemProduces != kind.Product) continue;
     for (const FarmAnimal* animal : pen->AnimalsList) {
+      // A pen's list keeps the place of an animal that has gone.
+      if (!animal) continue;
       const auto due = [=] { return animal->IsLive() && (feeding ? animal->Hungry : animal->ProductionCompleted); };
       if (due()) return Chore{name, [=](Session& session) { return Tend(session, animal) && !due(); }};
     }

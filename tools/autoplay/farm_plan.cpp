@@ -1,7 +1,6 @@
 #include "autoplay/farm_plan.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "core/main.h"
 #include "economy/farm_upgrade.h"
@@ -96,7 +95,7 @@ FarmPlan::FarmPlan(const OrderNotes& notes, bool playOn) : notes_(notes), open_(
 // After the ending every order can be filled again: for a quest's sales, or for coins and experience.
 std::vector<int> FarmPlan::OrdersToRepeat(bool playOn) const {
   for (const auto& [order, goods] : notes_) {
-    for (const std::string& good : std::views::keys(goods)) {
+    for (const auto& [good, count] : goods) {
       if (Asked(FarmQuestType::Sell, Entry(good)) > 0) return {order};
     }
   }
@@ -134,7 +133,7 @@ std::optional<int> FarmPlan::OrderToPlay() const {
 }
 
 const StoreItem* FarmPlan::NextPurchase() const {
-  for (const StoreItem* good : std::views::keys(demand_)) {
+  for (const auto& [good, count] : demand_) {
     const StoreItem* source = SourceOf(good);
     if (Lacking(good) <= 0 || source->QtdeBoughtOnFarm() >= (source == good ? kPlotsOfAKind : kAnimalsOfAKind))
       continue;

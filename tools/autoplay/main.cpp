@@ -74,7 +74,7 @@ void PlayMonkey(SessionOptions options, double seconds, double goOnSeconds) {
 }  // namespace
 }  // namespace game
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App arguments("Plays Vessa's Farm by itself, through the pointer alone. It prints one JSON object a line.");
   game::SessionOptions options;
   game::AddSessionOptions(arguments, options);
@@ -113,4 +113,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+} catch (const std::exception& error) {
+  platform::LogError("autoplay: {}", error.what());
+  return 1;
 }

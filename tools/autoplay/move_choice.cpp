@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <glm/common.hpp>
 #include <vector>
 
 namespace game {

@@ -91,7 +91,7 @@ void BenchSave(Session& session) {
 }  // namespace
 }  // namespace game
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App arguments("Measures what Vessa's Farm costs in time and memory. It prints one JSON object a line.");
   game::SessionOptions options;
   game::AddSessionOptions(arguments, options);
@@ -122,4 +122,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+} catch (const std::exception& error) {
+  platform::LogError("bench: {}", error.what());
+  return 1;
 }

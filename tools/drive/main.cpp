@@ -3,7 +3,7 @@
 #include "drive/commands.h"
 #include "player/command_line.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App arguments("Plays Vessa's Farm without a window: one command a line in, one JSON answer a line out.");
   game::SessionOptions options{.DataFolder = game::PlayerDataFolder()};
   game::AddSessionOptions(arguments, options);
@@ -19,4 +19,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+} catch (const std::exception& error) {
+  platform::LogError("drive: {}", error.what());
+  return 1;
 }

@@ -1,6 +1,7 @@
 #include "player/farm_hand.h"
 
 #include <algorithm>
+#include <glm/trigonometric.hpp>
 
 #include "core/dialog.h"
 #include "farm/camera_zoom.h"

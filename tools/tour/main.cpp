@@ -1,10 +1,11 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/base/log.h"
 #include "player/command_line.h"
 #include "tour/tour.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace game;
   CLI::App arguments("Takes a picture of every screen of Vessa's Farm, and lists the texts that do not fit.");
   SessionOptions options;
@@ -44,4 +45,7 @@ int main(int argc, char** argv) {
     }
   }
   return faults == 0 ? 0 : 1;
+} catch (const std::exception& error) {
+  platform::LogError("tour: {}", error.what());
+  return 1;
 }

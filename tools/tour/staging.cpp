@@ -53,7 +53,8 @@ void LayOutFarm(PlayerSaveData& data) {
     if (entry.LevelUnlock > data.XPLevel) continue;
     for (int index = 0; index < row.Count; ++index) {
       const Vec2 cell = row.Cell + row.Step * static_cast<float>(index);
-      FarmItemSave item(row.Entry, {cell.x, 0, cell.y}, entry.Water > 0 ? kGrowth[index] : NeedWater, 1, false);
+      FarmItemSave item(row.Entry, {cell.x, 0, cell.y},
+                        entry.Water > 0 ? kGrowth[index % std::size(kGrowth)] : NeedWater, 1, false);
       if (entry.ItemCategory == ItemCategory::Animal) {
         // A product that is ready would set off the lesson about it.
         item.QtdeAnimalsProducing = entry.Name == "chicken_coop" ? 0 : 1;
