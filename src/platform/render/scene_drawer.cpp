@@ -47,7 +47,7 @@ const DrawList& SceneDrawer::Draw() {
   Collect(*WorldRoot(), {});
 
   std::vector<Camera*> cameras = Camera::All();
-  std::ranges::stable_partition(cameras, [](const Camera* camera) { return camera->Target != nullptr; });
+  std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* camera) { return camera->Target != nullptr; });
   for (Backdrop& backdrop : backdrops_) backdrop.Used = false;
   for (const Camera* camera : cameras) DrawCamera(*camera);
   std::erase_if(backdrops_, [](const Backdrop& backdrop) { return !backdrop.Used; });
