@@ -89,7 +89,7 @@ void BenchWindow(const SessionOptions& options) {
   const Vec2 play = Reachable(session, "btPlay");
   PlayerData() = LateGame();
   // Its player has read the last line of the story, and has the last order still to fill and the goods for it.
-  PlayerData().FarmDialogs.push_back("dialog_allquests");
+  PlayerData().FarmDialogs.emplace_back("dialog_allquests");
   PlayerData().Orders.back().WasCompleted = false;
   for (const StoreItem& entry : Main::main->StoreItems->ListStoreItem) PlayerData().StorageItem(entry.Name).qtde += 50;
   Main::main->SaveData.FullScreen = false;
