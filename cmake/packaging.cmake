@@ -1,6 +1,7 @@
 # What `cmake --install` lays out, and the Debian package that `cpack` makes of it.
 install(TARGETS vessas-farm RUNTIME DESTINATION bin)
-install(DIRECTORY ${FARM_BAKED_ASSETS}/ DESTINATION share/vessas-farm)
+# The baker's stamps only tell it what is up to date, so they stay in the build.
+install(DIRECTORY ${FARM_BAKED_ASSETS}/ DESTINATION share/vessas-farm PATTERN "*.stamp" EXCLUDE)
 install(FILES packaging/vessas-farm.desktop DESTINATION share/applications)
 install(FILES packaging/games.quillmoss.vessas_farm.metainfo.xml DESTINATION share/metainfo)
 
