@@ -21,8 +21,8 @@ void BuildExperience(Object* hud) {
   bar->FillBar = kit::Bar(root, {30, -2}, {275, 34}, kit::kGold);
   bar->XPValue = kit::Caption(root, "", {40, -2}, {220, 30}, 20);
   Object* star = kit::Picture(root, "xp", {-130, 0}, {88, 88})->Owner();
-  // As wide as the star, for the word that stands in it at the top level.
-  bar->XPLevel = kit::Caption(star, "", {0, -4}, {84, 38}, 30);
+  // As wide as the star's body, for the word that stands in it at the top level.
+  bar->XPLevel = kit::Caption(star, "", {0, -4}, {52, 30}, 30);
   bar->XPLevel->Wrap = false;
 }
 
