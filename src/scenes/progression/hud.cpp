@@ -22,7 +22,7 @@ void BuildExperience(Object* hud) {
   bar->XPValue = kit::Caption(root, "", {40, -2}, {220, 30}, 20);
   Object* star = kit::Picture(root, "xp", {-130, 0}, {88, 88})->Owner();
   // As wide as the star's body, for the word that stands in it at the top level.
-  bar->XPLevel = kit::Caption(star, "", {0, -4}, {52, 30}, 30);
+  bar->XPLevel = kit::Caption(star, "", {0, -4}, {58, 30}, 30);
   bar->XPLevel->Wrap = false;
 }
 
