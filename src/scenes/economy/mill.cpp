@@ -100,8 +100,9 @@ FarmWindmill* BuildMill(Farm* farm, Object* item, Object* billboard) {
 
   // The panel is laid out for the close view that the camera takes of its middle.
   Object* canvas = billboard->AddChild("MillCanvas", {-130, 220})->SetLayer(LayerNamed(farm_layer::kFront));
-  // The camera comes to rest a little above what it is sent to.
-  mill->Focus = billboard->AddChild("Focus", {-130, 0});
+  // The camera comes to rest a little above what it is sent to. Sent to the middle of the panel and the mill, it leaves
+  // the panel clear of the buttons at the left edge of a 4:3 screen.
+  mill->Focus = billboard->AddChild("Focus", {-190, 0});
   mill->Canvas = canvas->Add<Canvas>(0, Canvas::Mode::World);
   mill->Interface = canvas->AddChild("Interface");
   for (std::size_t index = 0; index < mill->Slots.size(); ++index) {
