@@ -55,7 +55,7 @@ void crosspromotion_games::CreateGameListAvatars() {
   GameUtils::Shuffle(Games.Games);
   std::vector<cross_game> listed = Games.Games;
   std::erase_if(listed, [](const cross_game& game) { return !game.HavePlatform(Main::main->Config.Publisher); });
-  std::ranges::stable_partition(listed, &cross_game::New);
+  std::stable_partition(listed.begin(), listed.end(), [](const cross_game& game) { return game.New; });
 
   for (const cross_game& game : listed) {
     Object* tile = Instantiate("Avatar", {.Parent = GamesArea});

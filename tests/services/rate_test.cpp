@@ -81,7 +81,7 @@ TEST(RatePrompt, RateNowOpensNothingInAnEditionWithoutARatingPage) {
       {GoogleAndroidFree, "", nullptr, "formError"},
   };
   for (const auto& [edition, application, opened, shown] : cases) {
-    Session session({.Configure = [&](GameConfig& config) {
+    Session session({.Configure = [edition = edition, application = application](GameConfig& config) {
       config.Publisher = edition;
       config.ApplicationID = application;
     }});

@@ -40,7 +40,7 @@ constexpr float kTapSeconds = 2;
 // The first order that the open board shows in full.
 std::string FirstOrderShown(const Session& session) {
   for (const OrderInfo& order : PlayerData().Orders) {
-    const std::string button = fmt::format("btOrder{}", order.Order);
+    std::string button = fmt::format("btOrder{}", order.Order);
     if (const Object* found = session.Find(button); found && session.CanReach(found)) return button;
   }
   throw Stuck("the order board shows no order");
