@@ -120,6 +120,8 @@ class FarmGrid : public Component {
   void HoverItem(FarmItem* item);
   void FollowMouse();
   void CheckEventsAcabouSoltarDedo();
+  // Gives the tap to the first selectable along the rays that no other item stands before; whether one took it.
+  bool TapSelectable();
   void Tap();
   void DropStoreItem();
 

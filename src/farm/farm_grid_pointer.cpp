@@ -132,10 +132,22 @@ void FarmGrid::CheckEventsAcabouSoltarDedo() {
   }
 }
 
-void FarmGrid::Tap() {
-  for (FarmSelectable* selectable : Farm::instance->FarmSelectablesMouseOver.FarmSelectableMouseOverList) {
-    if (selectable && selectable->Select()) return;
+bool FarmGrid::TapSelectable() {
+  // An animal that a ray beside the pointer finds must not take the tap from an item that lies under the pointer, or
+  // nearer along the same ray; the barn, being so large, is passed over as in the hovering.
+  const FarmItem* found = nullptr;
+  for (const RayHit& hit : RaycastHits()) {
+    if (!hit.Object) continue;
+    const FarmItem* item = hit.Object->GetInParents<FarmItem>();
+    auto* selectable = hit.Object->GetInParents<FarmSelectable>();
+    if (selectable && (!found || found == item) && selectable->Select()) return true;
+    if (!found && item && !IsBarn(item)) found = item;
   }
+  return false;
+}
+
+void FarmGrid::Tap() {
+  if (TapSelectable()) return;
   FarmItem* tapped = FarmItemMouseOver;
   const bool pressedToo = tapped && tapped == FarmItemMouseOverAoColocarDedo;
   if (SelectedFarmItem && SelectedFarmItem != tapped) {
