@@ -4,6 +4,7 @@
 #include <glm/matrix.hpp>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/base/per_run.h"
@@ -60,9 +61,11 @@ int Raycast(const Ray& ray, LayerMask mask, std::span<RayHit> hits) {
     if (!InMask(mask, collider->Owner()->Layer())) continue;
     const std::optional<float> distance = Enter(*collider, ray);
     if (!distance) continue;
+    // Equally near ones keep the order in which their objects were made, whatever order they came to life in.
     const auto found = hits.first(count);
-    const auto place =
-        static_cast<std::size_t>(std::ranges::upper_bound(found, *distance, {}, &RayHit::Distance) - found.begin());
+    const auto key = [](const RayHit& hit) { return std::pair(hit.Distance, hit.Object->Id()); };
+    const auto place = static_cast<std::size_t>(
+        std::ranges::upper_bound(found, std::pair(*distance, collider->Owner()->Id()), {}, key) - found.begin());
     if (place == hits.size()) continue;
     count = std::min(count + 1, hits.size());
     for (std::size_t index = count - 1; index > place; --index) hits[index] = hits[index - 1];

@@ -146,5 +146,23 @@ TEST_F(Interface, RaysFindTheNearestCollidersOnTheirLayersEvenBehindTheCamera) {
   EXPECT_EQ(Raycast(ray, MaskOf({"Default"})).Object, ground);
 }
 
+TEST_F(Interface, RaysFindEquallyNearCollidersInTheOrderTheirObjectsWereMade) {
+  Object* older = Root->AddChild("older");
+  older->Add<Collider>(Vec3(100));
+  Object* newer = Root->AddChild("newer");
+  newer->Add<Collider>(Vec3(100));
+  // Switched off and on, the older one comes to life after the newer.
+  older->SetActive(false);
+  Frames(1);
+  older->SetActive(true);
+  Frames(1);
+
+  const Ray ray = Eye->ScreenToRay(Vec2(Eye->WorldToScreen(Vec3(0))));
+  std::array<RayHit, 5> hits;
+  ASSERT_EQ(Raycast(ray, kAllLayers, hits), 2);
+  EXPECT_EQ(hits[0].Object, older);
+  EXPECT_EQ(hits[1].Object, newer);
+}
+
 }  // namespace
 }  // namespace platform
