@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "autoplay/level_player.h"
+#include "autoplay/resident_memory.h"
 #include "core/dialogs.h"
 #include "core/main.h"
 #include "economy/barn_silo.h"
@@ -167,9 +168,9 @@ std::string Campaign::Progress() const {
   const PlayerSaveData& data = PlayerData();
   return fmt::format(
       R"({{"Orders":{},"XPLevel":{},"Experience":{},"Coins":{},"FarmLevel":{},"Stored":{},"QuestsClaimed":{},)"
-      R"("WaterLevels":{},"WaitingSeconds":{:.0f},"GameSeconds":{:.0f}}})",
+      R"("WaterLevels":{},"WaitingSeconds":{:.0f},"GameSeconds":{:.0f},"ResidentMiB":{:.0f}}})",
       tally_.Orders, data.XPLevel, TotalExperience(), data.Gold, data.FarmSave.FarmLevel, data.StorageTotalItems(),
-      QuestsClaimed(), tally_.WaterLevels, tally_.WaitingSeconds, session_.PlayedSeconds());
+      QuestsClaimed(), tally_.WaterLevels, tally_.WaitingSeconds, session_.PlayedSeconds(), ResidentMiB());
 }
 
 std::string Campaign::Summary() const {
@@ -178,10 +179,10 @@ std::string Campaign::Summary() const {
   return fmt::format(
       R"({{"Ending":{},"Orders":{},"XPLevel":{},"QuestsClaimed":{},"GameSeconds":{:.0f},"Errors":{},)"
       R"("LevelArrivals":{{{}}},"WaitingShare":{:.3f},"GrindingSeconds":{:.0f},"RepeatedOrders":{},"WaterLevels":{},)"
-      R"("Losses":{},"Restarts":{},"Coins":{}}})",
+      R"("Losses":{},"Restarts":{},"Coins":{},"ResidentMiB":{:.0f}}})",
       PlayerData().EndingCompleted, tally_.Orders, PlayerData().XPLevel, QuestsClaimed(), session_.PlayedSeconds(),
       session_.Errors(), fmt::join(arrivals, ","), WaitingShare(), tally_.GrindingSeconds, tally_.RepeatedOrders,
-      tally_.WaterLevels, tally_.Losses, tally_.Restarts, PlayerData().Gold);
+      tally_.WaterLevels, tally_.Losses, tally_.Restarts, PlayerData().Gold, ResidentMiB());
 }
 
 }  // namespace game
