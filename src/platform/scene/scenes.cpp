@@ -1,5 +1,7 @@
 #include "platform/scene/scenes.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -29,6 +31,9 @@ class SceneList {
       Root = root;
       scene.Build(root);
     });
+    // What the old scene held and the new one has not taken goes back to the system, rather than staying in the
+    // process for the rest of the run.
+    malloc_trim(0);
   }
 
   std::vector<Entry> Entries;
