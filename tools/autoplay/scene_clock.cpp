@@ -15,6 +15,7 @@ namespace {
 
 std::string Seconds(const std::map<std::string, double>& seconds) {
   std::vector<std::string> fields;
+  fields.reserve(seconds.size());
   for (const auto& [name, value] : seconds) fields.push_back(fmt::format(R"("{}":{:.0f})", name, value));
   return fmt::format("{{{}}}", fmt::join(fields, ","));
 }
