@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <functional>
 
 #include "farm/farm_animal.h"
@@ -18,10 +17,7 @@ class Answers : public LaidOutFarm {
     const char* Sound;
   };
 
-  bool Heard(std::string_view sound) {
-    const auto& played = session.Host().Speakers.Played();
-    return std::ranges::find(played, sound) != played.end();
-  }
+  bool Heard(std::string_view sound) { return session.Host().Speakers.TimesPlayed(sound) > 0; }
   FarmAnimal* Cow() {
     for (FarmAnimal* animal : Item("cow_pen")->Owner()->Get<FarmItemAnimalPen>()->AnimalsList) {
       if (animal->IsLive()) return animal;

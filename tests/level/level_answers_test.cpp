@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <functional>
 
 #include "autoplay/move_choice.h"
@@ -17,10 +16,7 @@ class LevelAnswers : public PlayedLevel {
     const char* Sound;
   };
 
-  bool Heard(std::string_view sound) {
-    const auto& played = Game.Host().Speakers.Played();
-    return std::ranges::find(played, sound) != played.end();
-  }
+  bool Heard(std::string_view sound) { return Game.Host().Speakers.TimesPlayed(sound) > 0; }
   void MakeAMove() {
     Game.Wait(2);
     platform::Random random(1);
