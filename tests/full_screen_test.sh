@@ -2,12 +2,8 @@
 # Under a window manager, turns full screen off and on again in the menu's options, and checks the window each time.
 # Usage: xvfb-run -s '-screen 0 1366x768x24' tests/full_screen_test.sh PROGRAM
 set -euo pipefail
-program=$1
-export XDG_DATA_HOME
-XDG_DATA_HOME=$(mktemp -d)
+source "$(dirname "$0")/real_window.sh"
 trap 'kill "${game:-}" "${manager:-}" 2>/dev/null && wait; rm -rf "$XDG_DATA_HOME"' EXIT
-export ASAN_OPTIONS=detect_leaks=0
-fail() { echo "FAILED: $*" >&2 && exit 1; }
 
 openbox 2>/dev/null &
 manager=$!

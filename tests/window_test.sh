@@ -2,15 +2,10 @@
 # Starts the real program in a real window, resizes it and clicks its Play button with a real mouse.
 # Usage: xvfb-run tests/window_test.sh PROGRAM
 set -euo pipefail
-program=$1
-export XDG_DATA_HOME
-XDG_DATA_HOME=$(mktemp -d)
+source "$(dirname "$0")/real_window.sh"
 # The game saves as it quits, so its folder is only removed once it has gone.
 trap 'kill "${game:-}" 2>/dev/null && wait; rm -rf "$XDG_DATA_HOME"' EXIT
-# The desktop's own libraries keep memory until the process ends.
-export ASAN_OPTIONS=detect_leaks=0
 save=$XDG_DATA_HOME/vessas-farm/gamesave.sav
-fail() { echo "FAILED: $*" >&2 && exit 1; }
 
 # A start that cannot go on says why, and fails.
 message=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$program" 2>&1) && fail "it ran without a display"
