@@ -1,13 +1,13 @@
 #include "support/played_board.h"
 
 #include <algorithm>
-#include <map>
 
 #include "board/board_save_load.h"
 #include "core/main.h"
 #include "level/level_ui.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json_record.h"
+#include "player/board_letters.h"
 
 namespace game {
 namespace {
@@ -15,31 +15,12 @@ namespace {
 // The first level has a help of its own.
 constexpr int kLevel = 50;
 const std::vector<std::string> kColours{"tk_tomato", "tk_corn", "tk_eggplant", "tk_apple", "tk_blueberry", "tk_garlic"};
-const std::map<char, TipoToken> kKinds{
-    {'_', TipoToken::NoToken},
-    {'R', TipoToken::Rock},
-    {'X', TipoToken::Box},
-    {'M', TipoToken::Metal},
-    {'V', TipoToken::StoneLava},
-    {'E', TipoToken::Earth},
-    {'N', TipoToken::EarthGoldNugget},
-    {'H', TipoToken::EarthBomb},
-    {'D', TipoToken::BoardPowerUp_Dynamite},
-    {'B', TipoToken::BoardPowerUp_Bomb},
-    {'T', TipoToken::BoardPowerUp_TNTBarrel},
-    {'I', TipoToken::Imp},
-    {'C', TipoToken::GoldenCoin},
-    {'K', TipoToken::Key1},
-    {'L', TipoToken::Lock1},
-    {'W', TipoToken::WaterWell},
-    {'O', TipoToken::AnimalItem},
-};
 
 BoardTabSave EntryOf(char letter) {
   BoardTabSave entry;
   entry.NoSpawn = true;
   entry.EmptyAtStart = letter == '_';
-  entry.TipoToken = kKinds.contains(letter) ? kKinds.at(letter) : TipoToken::Token;
+  entry.TipoToken = KindOfLetter(letter);
   entry.TokenFixo = letter >= 'a' && letter <= 'f';
   if (entry.TokenFixo) entry.Token = kColours[letter - 'a'];
   if (letter == 'O') entry.Token = "item_egg";
@@ -51,8 +32,7 @@ char LetterOf(const BoardTab& cell) {
   if (!cell.Visible()) return '.';
   if (cell.Token && cell.Token->PresoPattern() == TabObstacle::BigRock) return '@';
   if (cell.TemToken()) return static_cast<char>('a' + cell.Token->TokenID);
-  const auto found = std::ranges::find_if(kKinds, [&](const auto& each) { return each.second == cell.Kind(); });
-  return found == kKinds.end() ? '#' : found->first;
+  return LetterOfKind(cell.Kind());
 }
 
 SessionOptions WithLevelsFromDisk(SessionOptions options) {

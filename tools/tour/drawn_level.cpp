@@ -1,7 +1,5 @@
 #include "tour/drawn_level.h"
 
-#include <map>
-
 #include "board/board_save_load.h"
 #include "core/main.h"
 #include "level/level_ui.h"
@@ -9,19 +7,10 @@
 #include "platform/storage/files.h"
 #include "platform/storage/json_record.h"
 #include "player/board_hand.h"
+#include "player/board_letters.h"
 
 namespace game::tour {
 namespace {
-
-const std::map<char, TipoToken> kKinds{
-    {'_', TipoToken::NoToken},
-    {'D', TipoToken::BoardPowerUp_Dynamite},
-    {'B', TipoToken::BoardPowerUp_Bomb},
-    {'T', TipoToken::BoardPowerUp_TNTBarrel},
-    {'K', TipoToken::Key1},
-    {'L', TipoToken::Lock1},
-    {'W', TipoToken::WaterWell},
-};
 
 BoardTabSave EntryOf(char letter, int column, int row) {
   BoardTabSave entry;
@@ -29,7 +18,7 @@ BoardTabSave EntryOf(char letter, int column, int row) {
   entry.Linha = row;
   entry.EmptyAtStart = letter == '_';
   entry.BlockWater = letter == '~';
-  entry.TipoToken = kKinds.contains(letter) ? kKinds.at(letter) : TipoToken::Token;
+  entry.TipoToken = KindOfLetter(letter);
   return entry;
 }
 
