@@ -1,6 +1,7 @@
 #include "player/board_letters.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace game {
