@@ -52,7 +52,7 @@ void Board::OnUpdate() {
   CheckWater();
   Object* source = WaterSourceSprite->Owner()->SetActive(Info->WaterSource);
   if (Info->WaterSource)
-    source->SetLocalPosition({45, WaterSourceSpriteY - static_cast<float>(Info->WaterSourceRow * kCellSize), 0});
+    source->SetLocalPosition({45, WaterSourceSpriteY - static_cast<float>(Info->WaterSourceRow * kBoardCellSize), 0});
   UpdateTimers();
   if (EditorMode) FocusTabUnderPointer();
   if (isPlaying()) UpdatePlay();
@@ -140,7 +140,7 @@ bool Board::CheckTipoTokenInColunaLinha(int column, int row, TipoToken kind) con
 BoardTab* Board::TabAtScreen(Vec2 screenPoint) const {
   if (Tabs.empty()) return nullptr;
   const Vec3 point = Owner()->ToLocal(BoardCamera->ScreenToWorld(screenPoint));
-  const Vec3 cells = (point - Tabs.front()->Owner()->LocalPosition()) / static_cast<float>(kCellSize);
+  const Vec3 cells = (point - Tabs.front()->Owner()->LocalPosition()) / static_cast<float>(kBoardCellSize);
   return BoardTabinColunaLinha(RoundToInt(cells.x), RoundToInt(-cells.y));
 }
 

@@ -12,7 +12,7 @@ void BoardConfiguration::Fields(Archive& a) {
 void BoardInfo::UseStandardGrid() {
   TotalColunas = kBoardColumns;
   TotalLinhas = kBoardRows;
-  TabWidth = TabHeight = kCellSize;
+  TabWidth = TabHeight = kBoardCellSize;
 }
 
 void BoardInfo::Fields(Archive& a) {

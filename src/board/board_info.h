@@ -10,7 +10,7 @@ namespace game {
 // The grid of every level. Its outer ring only carries the frame, so at most 12 x 9 cells play.
 inline constexpr int kBoardColumns = 14;
 inline constexpr int kBoardRows = 11;
-inline constexpr int kCellSize = 74;
+inline constexpr int kBoardCellSize = 74;
 
 enum class BoardMode { Timed, MovesLimited };
 

@@ -42,7 +42,7 @@ void BoardTab::Init(game::Board* board, int column, int row) {
   GoldTile = 0;
   visible_ = Emptyatstart = NoSpawn = false;
   Owner()->Name = fmt::format("Tab{}_{}", column, row);
-  Owner()->SetLocalPosition(Vec3(column * kCellSize, (kTopRowHeight - row) * kCellSize, 1));
+  Owner()->SetLocalPosition(Vec3(column * kBoardCellSize, (kTopRowHeight - row) * kBoardCellSize, 1));
   TabSprite->Color = WithAlpha(kWhite, board->EditorMode ? 1 : 0);
   ClearBorders();
   Configure();

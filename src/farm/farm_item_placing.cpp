@@ -43,7 +43,7 @@ void FarmItem::SetStatus(FarmStatus status) {
 }
 
 void FarmItem::Lift() {
-  Farm::instance->FarmGrid->MouseDownOffSet = FarmGrid::CarryOffset(Center->LocalPosition() / kCellSize);
+  Farm::instance->FarmGrid->MouseDownOffSet = FarmGrid::CarryOffset(Center->LocalPosition() / kFarmCellSize);
   HideMenu();
   HideProductInfo();
   tween::Kill(Field->Owner());
@@ -118,7 +118,7 @@ void FarmItem::Discard() {
 void FarmItem::DropDust() {
   Object* dust = Pool::Named("Farm")->Spawn("DropDust", {.Position = CenterPosition(), .Rotation = Vec3(-90, 0, 0)});
   const Footprint cells = GridSnap->Cells();
-  dust->Get<ParticleSystem>()->ShapeSize = Vec2(cells.Cols, cells.Rows) * kCellSize;
+  dust->Get<ParticleSystem>()->ShapeSize = Vec2(cells.Cols, cells.Rows) * kFarmCellSize;
 
   DeSelect(true);
   Farm* farm = Farm::instance;
@@ -140,7 +140,7 @@ void FarmItem::SetFlipped(bool flipped) {
   Flipped = flipped;
   Field->FlipX = flipped;
   Grid->Owner()->SetRotation({90, 0, flipped ? -90 : 0});
-  Center->SetLocalPosition((GridSnap->Cells().Center() - GridSnap->GridIntPos.AsVector3()) * kCellSize);
+  Center->SetLocalPosition((GridSnap->Cells().Center() - GridSnap->GridIntPos.AsVector3()) * kFarmCellSize);
   Footing->SetRotation({0, flipped ? 90 : 0, 0});
 
   SpriteRenderer* extra = AdditionalSprite.AdditionalSpriteToFlip;

@@ -8,7 +8,7 @@
 // x runs to the right of the screen and y up it.
 namespace game {
 
-inline constexpr float kCellSize = 32;
+inline constexpr float kFarmCellSize = 32;
 inline constexpr Vec3 kBillboardAngles{30, 45, 0};
 
 namespace farm_layer {

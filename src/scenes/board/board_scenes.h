@@ -9,7 +9,7 @@ class Board;
 namespace game::scenes {
 
 // The largest field with its frame, and its middle, in the board's own space.
-inline constexpr Vec2 kBoardFramedSize{12 * kCellSize + 36, 9 * kCellSize + 36};
+inline constexpr Vec2 kBoardFramedSize{12 * kBoardCellSize + 36, 9 * kBoardCellSize + 36};
 inline constexpr Vec2 kBoardOwnCentre{481, 592};
 
 // The board with its pool "BoardItems", its camera and the background's camera, below `parent`. It keeps itself fitted

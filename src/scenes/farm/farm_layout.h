@@ -24,6 +24,6 @@ inline constexpr Vec2 kWell{88, 73};
 inline constexpr Vec2 kMill{105, 74};
 inline constexpr Vec2 kPond{53, 87};
 
-inline Vec3 WorldAt(Vec2 grid) { return kGridOrigin + Vec3(grid.x, 0, grid.y) * kCellSize; }
+inline Vec3 WorldAt(Vec2 grid) { return kGridOrigin + Vec3(grid.x, 0, grid.y) * kFarmCellSize; }
 
 }  // namespace game::scenes::farm_layout

@@ -49,13 +49,13 @@ void BuildCameras(Farm* farm) {
 
 void BuildGrid(Farm* farm) {
   Object* ground = farm->Owner()->AddChild("Grid")->SetPosition(kGridOrigin)->SetLayer(LayerNamed(farm_layer::kGrid));
-  farm->RectGrid = ground->Add<RectGrid>(kCellSize);
+  farm->RectGrid = ground->Add<RectGrid>(kFarmCellSize);
   // It reaches as far as the camera can see.
   ground->Add<Collider>(Vec3(40000, 0, 40000));
 
   auto* grid = ground->Add<FarmGrid>();
   grid->Cols = grid->Rows = kGridCells;
-  grid->CellWidth = grid->CellHeight = static_cast<int>(kCellSize);
+  grid->CellWidth = grid->CellHeight = static_cast<int>(kFarmCellSize);
   grid->RectGrid = farm->RectGrid;
   grid->FarmCamera = farm->FarmCamera;
   farm->FarmGrid = farm->CameraZoom->FarmGrid = grid;

@@ -20,12 +20,12 @@ class FootprintOverlay : public Graphic {
   explicit FootprintOverlay(Vec2 cells) : cells_(cells) { SortingOrder = farm_order::kOverlay; }
 
   void Draw(Painter& painter) const override {
-    const Vec2 corner = -Vec2(cells_) * kCellSize / 2.0f;
+    const Vec2 corner = -Vec2(cells_) * kFarmCellSize / 2.0f;
     painter.FillBox({corner - 14.0f, -corner + 14.0f}, Color);
     for (int col = 0; col < cells_.x; ++col) {
       for (int row = 0; row < cells_.y; ++row) {
-        const Vec2 tile = corner + Vec2(col, row) * kCellSize;
-        painter.FillBox({tile + 2.0f, tile + kCellSize - 2.0f}, Color);
+        const Vec2 tile = corner + Vec2(col, row) * kFarmCellSize;
+        painter.FillBox({tile + 2.0f, tile + kFarmCellSize - 2.0f}, Color);
       }
     }
   }
@@ -55,7 +55,7 @@ class FitToText : public Component {
 
 void BuildGround(FarmItem* item, Vec2 cells) {
   item->Footing = item->Center->AddChild("Footing");
-  item->Footing->Add<Collider>(Vec3(cells.x * kCellSize, 4, cells.y * kCellSize));
+  item->Footing->Add<Collider>(Vec3(cells.x * kFarmCellSize, 4, cells.y * kFarmCellSize));
 
   Object* ground = item->Center->AddChild("Grid")->SetRotation({90, 0, 0})->SetActive(false);
   item->Grid = ground->Add<FootprintOverlay>(cells);
@@ -71,7 +71,7 @@ ItemFrame BuildFrame(Object* root, Vec2 cells, std::string_view fieldSprite) {
   auto* item = root->Add<FarmItem>();
   item->GridSnap = root->Add<GridSnap>();
   item->GridSnap->GridSize = cells;
-  item->Center = root->AddChild("Center")->SetLocalPosition(Footprint::At({}, cells).Center() * kCellSize);
+  item->Center = root->AddChild("Center")->SetLocalPosition(Footprint::At({}, cells).Center() * kFarmCellSize);
   BuildGround(item, cells);
 
   Object* pictures = item->Center->AddChild("Pictures");
@@ -127,7 +127,7 @@ ItemFrame BuildItemFrame(Object* root, const StoreItem& entry, std::string_view 
   frame.Item->StoreItem = &entry;
   frame.Body->Parent()->Add<IsoPosition>();
   // How far below its middle the footprint's front corner is on the screen.
-  const float depth = (entry.GridSize.x + entry.GridSize.y) * kCellSize * 0.177f;
+  const float depth = (entry.GridSize.x + entry.GridSize.y) * kFarmCellSize * 0.177f;
   BuildMenu(frame, depth, height);
   return frame;
 }

@@ -25,7 +25,7 @@ constexpr Box kLand{{-6200, -1200}, {6200, 5000}};
 constexpr int kFarSide = -100;
 constexpr int kNearSide = 100;
 
-constexpr float kCellOnScreen = kCellSize * 0.70710678f;
+constexpr float kCellOnScreen = kFarmCellSize * 0.70710678f;
 
 Vec2 ScreenAt(Vec2 grid) { return Vec2(grid.x - grid.y, (grid.x + grid.y) / 2) * kCellOnScreen; }
 
@@ -149,7 +149,7 @@ void ReserveWoods(Object* world) {
 }  // namespace
 
 Object* ReserveCells(Object* world, std::string name, Vec2 center, Vec2 size) {
-  const Vec3 toCenter = Footprint::At({}, size).Center() * kCellSize;
+  const Vec3 toCenter = Footprint::At({}, size).Center() * kFarmCellSize;
   Object* spot = world->AddChild(std::move(name))->SetPosition(WorldAt(center) - toCenter);
   auto* snap = spot->Add<GridSnap>();
   snap->GridSize = size;

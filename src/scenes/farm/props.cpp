@@ -86,7 +86,7 @@ void BuildWater(Object* pond) {
 
 void BuildPond(Object* world) {
   Object* pond = ReserveCells(world, "Pond", farm_layout::kPond, {18, 18});
-  pond->AddChild("Block")->Add<Collider>(Vec3(16 * kCellSize, 2, 16 * kCellSize));
+  pond->AddChild("Block")->Add<Collider>(Vec3(16 * kFarmCellSize, 2, 16 * kFarmCellSize));
   Object* bank = Billboard(pond, "Bank");
   AddSprite(bank, "pond_bank")->SortingOrder = farm_order::kPond;
   BuildWater(pond);
