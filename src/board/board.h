@@ -9,7 +9,6 @@
 #include "board/board_statistics.h"
 #include "board/valid_moviment.h"
 #include "platform/scene/pool.h"
-#include "tokens/tipo_token.h"
 
 namespace game {
 
@@ -17,6 +16,7 @@ class BoardEditor;
 class BoardTab;
 class LevelUI;
 class Token;
+enum class TipoToken;
 
 enum class BoardStatus { bsEditing, bsShowing, bsPlaying, bsCompletedWaitFinish, bsCompleted, bsNotCompleted };
 

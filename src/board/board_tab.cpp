@@ -70,6 +70,8 @@ Vec3 BoardTab::PositionCameraInterface() const { return Board->BoardToInterfaceP
 
 TipoToken BoardTab::Kind() const { return Token ? Token->Info.TipoToken : TipoToken::NoToken; }
 
+bool BoardTab::TemToken() const { return Kind() == TipoToken::Token; }
+
 void BoardTab::CheckCombinadosCom() {
   if (Token && !IsInvisibleOrLocked() && Token->PodeCombinar()) Token->CheckCombinandoCom();
 }

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "core/prelude.h"
-#include "tokens/tipo_token.h"
 
 namespace game {
 
 class Board;
 class Token;
+enum class TipoToken;
 
 // One cell of the board. It holds at most one token and whatever lies on the ground; a hidden one draws the frame.
 // Cells and tokens are both children of the board's object, so their local positions compare.
@@ -78,7 +78,7 @@ class BoardTab : public Component {
   // What it holds.
 
   bool TemAlgo() const { return Token != nullptr; }
-  bool TemToken() const { return Kind() == TipoToken::Token; }
+  bool TemToken() const;
   bool IsBlocked() const { return !visible_; }
   // NoToken when it is empty.
   TipoToken Kind() const;

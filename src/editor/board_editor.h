@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "board/board_info.h"
 #include "editor/board_editor_level_tokens.h"
 #include "editor/editor_operation.h"
 #include "editor/level_items_import.h"
@@ -16,6 +15,7 @@ class Board;
 class Dialog;
 class EditorLevelObjectives;
 class frameLog;
+struct BoardInfo;
 
 // The level editor. What it edits lives in the board; its files are those in "levels" of the save folder.
 class BoardEditor : public Component {

@@ -1,3 +1,4 @@
+#include "board/board_info.h"
 #include "editor/editor_level_item.h"
 #include "editor/editor_level_items.h"
 #include "platform/scene/templates.h"
