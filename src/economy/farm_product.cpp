@@ -1,5 +1,6 @@
 #include "economy/farm_product.h"
 
+#include "core/farm_save.h"
 #include "economy/farm_storage.h"
 #include "farm/store_item.h"
 #include "platform/text/text.h"

@@ -6,6 +6,7 @@
 #include "core/main.h"
 #include "economy/farm_product.h"
 #include "economy/farm_storage_product_info.h"
+#include "farm/store_item.h"
 #include "platform/text/localization.h"
 #include "platform/text/text.h"
 #include "platform/ui/canvas.h"

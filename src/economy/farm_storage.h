@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "core/prelude.h"
-#include "farm/store_item.h"
 
 namespace game {
 
 class FarmProduct;
 class FarmStorageProductInfo;
+class StoreItem;
+enum class ItemCategory;
 
 // The storage dialog: a tile for each good in the barn, filters by category, and a way to throw goods away.
 class FarmStorage : public Component {

@@ -3,6 +3,7 @@
 #include "core/main.h"
 #include "economy/frame_store.h"
 #include "farm/farm.h"
+#include "farm/store_item.h"
 #include "platform/text/localization.h"
 #include "platform/text/text.h"
 #include "platform/ui/image.h"
@@ -28,6 +29,8 @@ void StoreButton::OnEnable() {
 }
 
 Object* StoreButton::Picture() const { return StoreItemImageBase->Owner(); }
+
+int StoreButton::MaxQtde() const { return StoreItem->Max(); }
 
 bool StoreButton::HasQtdeAvailableToBuy() const { return MaxQtde() <= 0 || StoreItem->QtdeBoughtOnFarm() < MaxQtde(); }
 

@@ -3,12 +3,12 @@
 #include <string_view>
 
 #include "core/prelude.h"
-#include "farm/store_item.h"
 #include "platform/ui/touch_drag.h"
 
 namespace game {
 
 class FarmItem;
+class StoreItem;
 
 struct StoreItemsSave {
   // The player's level is too low for the entry.
@@ -41,7 +41,7 @@ class StoreButton : public Component {
   bool Dragging = false;
   bool CanBeDragged = true;
 
-  int MaxQtde() const { return StoreItem->Max(); }
+  int MaxQtde() const;
   bool HasQtdeAvailableToBuy() const;
   bool NeedKeepFieldVisible() const;
 

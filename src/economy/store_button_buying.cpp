@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/form_dialog.h"
 #include "core/main.h"
 #include "economy/frame_store.h"
 #include "economy/store_button.h"
@@ -10,6 +11,7 @@
 #include "farm/farm_grid.h"
 #include "farm/farm_item.h"
 #include "farm/farm_item_animal_pen.h"
+#include "farm/store_item.h"
 #include "level/coin_use.h"
 #include "level/xp_bonus.h"
 #include "platform/text/text.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/farm_save.h"
 #include "farm/camera_zoom.h"
 #include "farm/farm.h"
 #include "farm/farm_events.h"

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "core/farm_save.h"
 #include "core/prelude.h"
 
 namespace game {
 
 class FarmItem;
+struct FarmItemSave;
 
 // What a placed item does when it is selected, worked on with a tool or harvested. It sits on the farm item's object.
 // Items that make nothing carry it as it is.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/farm_save.h"
 #include "farm/plant_producer.h"
 
 namespace game {

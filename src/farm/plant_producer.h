@@ -6,6 +6,8 @@
 
 namespace game {
 
+enum class FarmItemStatus;
+
 // What the two kinds of plant producer share: a progress clock with its panel, and the sparkle of a ripe plant.
 class PlantProducer : public FarmItemBase {
  public:

@@ -1,5 +1,6 @@
 #include "farm/store_item.h"
 
+#include "core/farm_save.h"
 #include "core/main.h"
 #include "farm/farm.h"
 #include "farm/farm_item.h"
@@ -54,6 +55,10 @@ std::string StoreItem::StoreItemImageName() const {
 const Sprite* StoreItem::StoreItemImage() const { return Main::main->FarmSpriteAtlas.GetSprite(StoreItemImageName()); }
 
 ItemCollected& StoreItem::ItemCollected() const { return PlayerData().StorageItem(SpriteName()); }
+
+int StoreItem::QtdeStored() const { return ItemCollected().qtde; }
+
+void StoreItem::Use(int qtde) const { ItemCollected().qtde -= qtde; }
 
 const std::string& StoreItem::SpriteName() const { return ItemSprite ? ItemSprite->Name : Name; }
 

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "core/farm_save.h"
 #include "core/prelude.h"
 
 namespace game {
+
+struct ItemCollected;
 
 enum class ItemCategory { Crop, Tree, Flower, Animal, FencesAndPaths, Decoration };
 
@@ -85,8 +86,8 @@ class StoreItem {
 
   // Its record in storage, which is made when missing.
   game::ItemCollected& ItemCollected() const;
-  int QtdeStored() const { return ItemCollected().qtde; }
-  void Use(int qtde) const { ItemCollected().qtde -= qtde; }
+  int QtdeStored() const;
+  void Use(int qtde) const;
 
   void Fields(Archive& a);
 

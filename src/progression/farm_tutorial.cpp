@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/dialogs.h"
+#include "core/form_dialog.h"
 #include "core/main.h"
 #include "farm/camera_zoom.h"
 #include "farm/farm.h"

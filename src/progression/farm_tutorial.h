@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/form_dialog.h"
 #include "core/prelude.h"
 #include "progression/arrow_help.h"
 
@@ -13,6 +12,8 @@ namespace game {
 class ArrowAnchor;
 class Dialog;
 class FarmItemBase;
+class formDialog;
+enum class DialogCharacter;
 
 // Tells the farm's story and teaches the farm, one line at a time. Each line is shown once in a game; the tags of
 // those that were closed, in the player's record, are all the progress there is. The lines are in story_steps.cpp.

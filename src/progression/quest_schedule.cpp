@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/farm_quests.h"
 #include "core/main.h"
 
 namespace game::quest_schedule {

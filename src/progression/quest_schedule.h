@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/farm_quests.h"
+namespace game {
+struct FarmQuest;
+}
 
 namespace game::quest_schedule {
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/dialogs.h"
+#include "core/form_dialog.h"
 #include "core/main.h"
 #include "economy/frame_store.h"
 #include "economy/frame_store_tab.h"

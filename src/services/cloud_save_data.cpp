@@ -1,5 +1,6 @@
 #include "services/cloud_save_data.h"
 
+#include "core/player_save_data.h"
 #include "platform/storage/encoding.h"
 #include "platform/storage/json_record.h"
 #include "platform/storage/lzf.h"

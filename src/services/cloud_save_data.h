@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/player_save_data.h"
+#include "core/prelude.h"
 
 namespace game {
+
+struct PlayerSaveData;
 
 // A game as the back end keeps it.
 struct CloudSaveData {

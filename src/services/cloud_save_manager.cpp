@@ -6,6 +6,7 @@
 #include "core/loading_screen.h"
 #include "core/main.h"
 #include "core/main_menu.h"
+#include "core/player_save_data.h"
 #include "platform/net/backend_client.h"
 #include "services/cloud_save_data.h"
 #include "services/form_cloud_save.h"

@@ -4,12 +4,12 @@
 #include <map>
 #include <string>
 
-#include "core/player_save_data.h"
 #include "core/prelude.h"
 
 namespace game {
 
 class formCloudSave;
+struct PlayerSaveData;
 
 // Keeps a copy of the game in the player's account. Nothing is uploaded before a check has found that the copy there
 // holds nothing to lose, or the player has chosen between the two. It lives on the main object.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/game_config.h"
 #include "core/prelude.h"
 
 namespace game {

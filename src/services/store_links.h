@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/game_config.h"
-
 namespace game {
+
+struct GameConfig;
+enum class Publisher;
 
 // Where the edition is rated, and where it lists the maker's games. Both are empty when the edition has no such page,
 // or when a setting that it needs is missing.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/content.h"
+#include "core/farm_quests.h"
 #include "progression/quest_schedule.h"
 #include "progression/xp_bar.h"
 

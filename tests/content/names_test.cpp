@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "content/content.h"
+#include "core/farm_quests.h"
 #include "platform/base/tab_table.h"
 #include "platform/text/fonts.h"
 #include "platform/text/rich_text.h"

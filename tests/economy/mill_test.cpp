@@ -1,3 +1,4 @@
+#include "core/form_dialog.h"
 #include "economy/barn_silo.h"
 #include "economy/farm_windmill.h"
 #include "economy/farm_windmill_feed_slot.h"

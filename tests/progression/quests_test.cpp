@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/farm_quests.h"
 #include "platform/text/localization.h"
 #include "platform/text/text.h"
 #include "progression/book_page.h"

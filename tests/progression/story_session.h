@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/dialogs.h"
+#include "core/form_dialog.h"
 #include "core/main.h"
 #include "farm/farm.h"
 #include "player/session.h"

@@ -4,6 +4,7 @@
 
 #include "core/dialog.h"
 #include "core/dialogs.h"
+#include "core/form_dialog.h"
 #include "core/main.h"
 #include "farm/farm.h"
 #include "farm/store_item.h"

@@ -4,6 +4,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "core/dialog.h"
+#include "core/form_dialog.h"
 #include "farm/camera_zoom.h"
 #include "farm/farm.h"
 #include "farm/farm_grid.h"

@@ -1,4 +1,5 @@
 #include "core/dialogs.h"
+#include "core/form_dialog.h"
 #include "core/main.h"
 #include "farm/farm.h"
 #include "player/farm_hand.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/dialogs.h"
+#include "core/form_dialog.h"
 #include "core/main.h"
 #include "economy/drag_to_farm_item_wind_mill.h"
 #include "economy/frame_store.h"
