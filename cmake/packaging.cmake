@@ -3,7 +3,10 @@ install(TARGETS vessas-farm RUNTIME DESTINATION bin)
 # The baker's stamps only tell it what is up to date, so they stay in the build.
 install(DIRECTORY ${FARM_BAKED_ASSETS}/ DESTINATION share/vessas-farm PATTERN "*.stamp" EXCLUDE)
 install(FILES packaging/vessas-farm.desktop DESTINATION share/applications)
-install(FILES packaging/games.quillmoss.vessas_farm.metainfo.xml DESTINATION share/metainfo)
+# The metadata's release is the version of the game's settings.
+set(metainfo ${PROJECT_BINARY_DIR}/games.quillmoss.vessas_farm.metainfo.xml)
+configure_file(packaging/games.quillmoss.vessas_farm.metainfo.xml.in ${metainfo} @ONLY)
+install(FILES ${metainfo} DESTINATION share/metainfo)
 
 # The icon's source leans on shared parts, so the baker draws it.
 set(icon ${PROJECT_BINARY_DIR}/vessas-farm.png)

@@ -27,3 +27,7 @@ add_dependencies(game_tests assets)
 add_test(NAME RealWindow COMMAND xvfb-run -a ${PROJECT_SOURCE_DIR}/tests/window_test.sh $<TARGET_FILE:vessas-farm>)
 add_test(NAME FullScreen COMMAND xvfb-run -a -s "-screen 0 1366x768x24" ${PROJECT_SOURCE_DIR}/tests/full_screen_test.sh
                                  $<TARGET_FILE:vessas-farm>)
+# The program tells the version that the package is built with.
+string(REPLACE "." "\\." version_pattern ${PROJECT_VERSION})
+add_test(NAME Version COMMAND vessas-farm --version)
+set_tests_properties(Version PROPERTIES PASS_REGULAR_EXPRESSION "^Vessa's Farm ${version_pattern}\n$")

@@ -26,7 +26,9 @@ int Run(int argc, char** argv) {
   game::GameConfig config;
   if (const platform::Error error = game::LoadConfig(configFile, config)) return Fail(*error);
   if (showVersion) {
-    fmt::print("Vessa's Farm {}\n", config.GameVersion.GameVersionAsText());
+    // All three numbers, as the package gives them, even where the game shows a shorter text.
+    const game::GameVersion& version = config.GameVersion;
+    fmt::print("Vessa's Farm {}.{}.{}\n", version.Major, version.Minor, version.Build);
     return 0;
   }
 
