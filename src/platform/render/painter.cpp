@@ -1,6 +1,7 @@
 #include "platform/render/painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/distortion.h"
 
@@ -105,8 +106,26 @@ void Painter::DrawSlice(const Sprite& sprite, const Box& slice, const Box& area,
   if (style.Additive) look.Tint.a = 0;
   const Texture* texture = sprite.Texture.get();
   const bool covers = sprite.Opaque && look.Tint.a == 255 && texture->From != Texture::Source::Atlas;
+  // The texture's Uv holds only the trimmed part of the sprite.
+  const Vec2 texels = glm::abs(sprite.Uv.Size() / sprite.Trim.Size() * slice.Size()) * Vec2(texture->Size);
+  const PlaceOfCopy place = PlaceCopy(*texture, sprite.Page, CopyFor(*texture, texels, area), CopiesOf(*texture));
+  look.Page = static_cast<float>(place.Layer);
+  const Box uv = sprite.Uv.Part(FractionsOf(inked, sprite.Trim));
   DrawQuad({texture, nullptr, !covers},
-           MakeQuad(area.Part(FractionsOf(inked, slice)), sprite.Uv.Part(FractionsOf(inked, sprite.Trim)), look));
+           MakeQuad(area.Part(FractionsOf(inked, slice)),
+                    {place.Corner + uv.Min * place.Side, place.Corner + uv.Max * place.Side}, look));
+}
+
+int Painter::CopiesOf(const Texture& texture) const { return platform::CopiesOf(texture, list_.ScreenSize().y); }
+
+int Painter::CopyFor(const Texture& texture, Vec2 texels, const Box& area) const {
+  const float scale = static_cast<float>(TexelsPerUnit(texture, list_.ScreenSize().y));
+  const Vec2 pixels(glm::length(toPixels_[0] * area.Size().x), glm::length(toPixels_[1] * area.Size().y));
+  const float texelsPerPixel = std::max(texels.x * scale / pixels.x, texels.y * scale / pixels.y);
+  // Also false for a sprite that covers no pixels.
+  if (!(texelsPerPixel >= 2)) return 0;
+  const int smallest = CopiesOf(texture) - 1;
+  return static_cast<int>(std::min(std::floor(std::log2(texelsPerPixel)), static_cast<float>(smallest)));
 }
 
 void Painter::FillBox(const Box& area, Color color) {
@@ -147,7 +166,7 @@ void Painter::DrawGlyph(GlyphId glyph, Vec2 origin, float size, Color color, flo
   const Vertex look{{},
                     {},
                     Premultiplied(color),
-                    static_cast<float>(texture->Pages + cell->Page),
+                    static_cast<float>(LayersOf(*texture, CopiesOf(*texture)) + cell->Page),
                     (kFieldOutside + kFieldInside) * pixelsPerEm,
                     0.5f - (kFieldOutside - outline) * pixelsPerEm};
   DrawQuad({texture}, MakeQuad({origin + inked.Min * size, origin + inked.Max * size},

@@ -69,6 +69,10 @@ class Painter {
   Vec2 Map(Vec2 local) const { return toPixels_[0] * local.x + toPixels_[1] * local.y + toPixels_[2]; }
   Quad MakeQuad(const Box& area, const Box& uv, const Vertex& look) const;
   void DrawSlice(const Sprite& sprite, const Box& slice, const Box& area, const SpriteStyle& style);
+  // On this screen.
+  int CopiesOf(const Texture& texture) const;
+  // The smallest copy of the texture that still has a texel for each pixel, where `texels` of it are laid into `area`.
+  int CopyFor(const Texture& texture, Vec2 texels, const Box& area) const;
   void DrawClipped(const DrawState& state, const Quad& quad);
   void Emit(const DrawState& state, const Quad& quad);
 

@@ -1,6 +1,8 @@
 #include "platform/render/texture.h"
 
+#include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <glm/common.hpp>
 #include <numbers>
@@ -18,6 +20,59 @@ std::uint64_t NextId() {
 }  // namespace
 
 Texture::Texture(Source source, glm::ivec2 size) : Id(NextId()), From(source), Size(size) {}
+
+int ArtScale(int screenHeight) {
+  constexpr int kTallestSingleScaleScreen = 850;
+  return screenHeight > kTallestSingleScaleScreen ? 2 : 1;
+}
+
+int TexelsPerUnit(const Texture& texture, int screenHeight) {
+  const bool isBaked = texture.From == Texture::Source::Atlas || texture.From == Texture::Source::Picture;
+  return isBaked ? ArtScale(screenHeight) : 1;
+}
+
+// Goes down to a quarter of a pixel for each unit, which is as far as the atlases' margins allow.
+int CopiesOf(const Texture& texture, int screenHeight) {
+  const bool isBackdrop = texture.From == Texture::Source::Picture && texture.Size.y >= 700;
+  if (isBackdrop || texture.From == Texture::Source::Target) return 1;
+  const auto longerSide = static_cast<unsigned>(std::max(texture.Size.x, texture.Size.y));
+  return std::min<int>(2 + TexelsPerUnit(texture, screenHeight), std::bit_width(longerSide));
+}
+
+namespace {
+
+// The copies fill the layers after the pages, each copy of every page before the next smaller one, in cells of the
+// smallest copy's size. A layer has 4^(copies - 1) of them, counted in Z order, so that every copy starts on a cell of
+// its own size.
+int CellsOfCopy(int copy, int copies) { return 1 << (2 * (copies - 1 - copy)); }
+
+int CellsBefore(const Texture& texture, int copy, int copies) {
+  int cells = 0;
+  for (int larger = 1; larger < copy; ++larger) cells += texture.Pages * CellsOfCopy(larger, copies);
+  return cells;
+}
+
+}  // namespace
+
+PlaceOfCopy PlaceCopy(const Texture& texture, int page, int copy, int copies) {
+  if (copy == 0) return {page};
+  const int cellsInLayer = CellsOfCopy(0, copies);
+  const int start = CellsBefore(texture, copy, copies) + page * CellsOfCopy(copy, copies);
+  // The copy's own cell, of the copy's size, within its layer, taken apart into its column and row.
+  const int cell = start % cellsInLayer / CellsOfCopy(copy, copies);
+  glm::ivec2 at(0);
+  for (int bit = 0; bit < copy; ++bit) {
+    at.x |= (cell >> (2 * bit) & 1) << bit;
+    at.y |= (cell >> (2 * bit + 1) & 1) << bit;
+  }
+  const float side = 1.0f / static_cast<float>(1 << copy);
+  return {texture.Pages + start / cellsInLayer, glm::vec2(at) * side, side};
+}
+
+int LayersOf(const Texture& texture, int copies) {
+  const int cellsInLayer = CellsOfCopy(0, copies);
+  return texture.Pages + (CellsBefore(texture, copies, copies) + cellsInLayer - 1) / cellsInLayer;
+}
 
 std::shared_ptr<const Texture> MakeRenderTexture(glm::ivec2 pixels) {
   return std::make_shared<Texture>(Texture::Source::Target, glm::max(pixels, 1));

@@ -33,6 +33,27 @@ struct Texture {
   Bitmap Pixels;
 };
 
+// Texels for each unit of a baked texture's Size on a screen of this height: tall screens get art of twice the detail.
+int ArtScale(int screenHeight);
+// The same for any texture.
+int TexelsPerUnit(const Texture& texture, int screenHeight);
+
+// A texture is an array of layers without mip-maps. Its pages come first, then halved copies of them, and last, in the
+// interface's texture, the glyphs. A sprite is drawn from the smallest copy that still has a texel for each of its
+// pixels: a GL that runs in software samples one copy for half the cost of choosing a mip-map level at each pixel.
+//
+// How many copies of each page there are, the page itself included, each half the size of the one before.
+int CopiesOf(const Texture& texture, int screenHeight);
+// Where a copy of a page lies: its layer, and its corner and side as fractions of the layer.
+struct PlaceOfCopy {
+  int Layer = 0;
+  glm::vec2 Corner{0};
+  float Side = 1;
+};
+PlaceOfCopy PlaceCopy(const Texture& texture, int page, int copy, int copies);
+// The layers that the pages and all their copies fill.
+int LayersOf(const Texture& texture, int copies);
+
 // A texture for a camera to draw into. Its v runs from 0 at the bottom to 1 at the top.
 std::shared_ptr<const Texture> MakeRenderTexture(glm::ivec2 pixels);
 // Smooth noise that tiles, for use as a displacement map.

@@ -126,6 +126,27 @@ TEST_F(Drawing, ADecodedPictureIsUprightAndKeepsItsBorderWhenSliced) {
   EXPECT_EQ(Seen(0, 98), 0xFF0000);
 }
 
+// One red column in four: the full pixels, sampled where a shrunk sprite's pixels fall, give only blue, where a halved
+// copy gives the average.
+TEST_F(Drawing, AShrunkSpriteIsDrawnFromAHalvedCopyOfItsOwnPixels) {
+  Bitmap pixels(16, 16, Pixel(0, 0, 255, 255));
+  for (int x = 0; x < 16; x += 4) {
+    for (int y = 0; y < 16; ++y) pixels.At(x, y) = Pixel(255, 0, 0, 255);
+  }
+  const ScratchFolder folder;
+  ASSERT_TRUE(WritePng(pixels, folder / "stripes.png"));
+  const Sprite stripes = *DecodeSprite(ReadFile(folder / "stripes.png").value());
+  Object* picture = root_->AddChild("Stripes")->SetSize(Vec2(160));
+  picture->Add<Image>()->Sprite = &stripes;
+  EXPECT_GT(Seen(-75) >> 16, 0xE0u);
+  EXPECT_EQ(Seen(-55), 0x0000FFu);
+
+  picture->SetSize(Vec2(4));
+  const unsigned mixed = Seen();
+  EXPECT_NEAR(mixed >> 16, 64, 3);
+  EXPECT_NEAR(mixed & 0xFF, 191, 3);
+}
+
 TEST_F(Drawing, TextHasItsOutlineAroundItAndTypesOut) {
   auto* text = root_->AddChild("Text")->Add<Text>(200);
   text->Set("<color=#00FF00>l</color>");

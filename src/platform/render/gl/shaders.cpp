@@ -17,14 +17,11 @@ uniform vec2 viewSize;
 out vec2 uv;
 out vec4 tint;
 flat out vec4 look;
-flat out float bias;
 void main() {
   gl_Position = vec4(positionAndUv.xy / viewSize * 2.0 - 1.0, 0.0, 1.0);
   uv = positionAndUv.zw;
   tint = vertexTint;
   look = vertexLook;
-  // Sprites keep a mip-map level until they are half its size; glyphs have only the first level.
-  bias = vertexLook.y == 1.0 ? -0.5 : -8.0;
 })";
 
 constexpr std::string_view kFragmentPrologue = R"(#version 300 es
@@ -32,8 +29,7 @@ precision highp float;
 precision lowp sampler2DArray;
 in vec2 uv;
 in vec4 tint;
-flat in vec4 look;  // page, gain, offset, grey
-flat in float bias;
+flat in vec4 look;  // layer, gain, offset, grey
 uniform sampler2DArray mainTexture;
 out vec4 fragment;
 )";
@@ -42,7 +38,7 @@ constexpr std::pair<std::string_view, std::string_view> kFragmentSources[] = {
     {kColorShader, "void main() { fragment = tint; }"},
     {kSpriteShader, R"(
 void main() {
-  vec4 texel = clamp(texture(mainTexture, vec3(uv, look.x), bias) * look.y + look.z, 0.0, 1.0);
+  vec4 texel = clamp(texture(mainTexture, vec3(uv, look.x)) * look.y + look.z, 0.0, 1.0);
   texel.rgb = mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), look.w);
   fragment = texel * tint;
 })"},

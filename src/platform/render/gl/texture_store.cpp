@@ -3,7 +3,6 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <bit>
 #include <future>
 #include <limits>
 
@@ -15,25 +14,29 @@
 namespace platform::gl {
 namespace {
 
-constexpr int kTallestSingleScaleScreen = 850;
 // In frames. Pictures are large and quick to load again; a scene's atlas may be out of view for a while.
 constexpr long kPictureLife = 30;
 constexpr long kAtlasLife = 300;
 
-void Put(const Bitmap& pixels, int level, int page, glm::ivec2 corner = {0, 0}) {
-  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, corner.x, corner.y, page, pixels.Width, pixels.Height, 1, GL_RGBA,
+// Into the texture that is bound.
+void Put(const Bitmap& pixels, int layer, glm::ivec2 corner = {0, 0}) {
+  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, corner.x, corner.y, layer, pixels.Width, pixels.Height, 1, GL_RGBA,
                   GL_UNSIGNED_BYTE, pixels.Pixels.data());
 }
 
-std::vector<Bitmap> WithMipMaps(Bitmap pixels, int levels) {
+std::vector<Bitmap> WithCopies(Bitmap pixels, int copies) {
   std::vector<Bitmap> chain;
   chain.push_back(std::move(pixels));
-  while (std::ssize(chain) < levels) chain.push_back(chain.back().Halved());
+  while (std::ssize(chain) < copies) chain.push_back(chain.back().Halved());
   return chain;
 }
 
-void PutLevels(const std::vector<Bitmap>& chain, int page) {
-  for (int level = 0; level < std::ssize(chain); ++level) Put(chain[level], level, page);
+void PutCopies(const Texture& texture, const std::vector<Bitmap>& chain, int page) {
+  const glm::vec2 layer(chain[0].Width, chain[0].Height);
+  for (int copy = 0; copy < std::ssize(chain); ++copy) {
+    const PlaceOfCopy place = PlaceCopy(texture, page, copy, static_cast<int>(chain.size()));
+    Put(chain[copy], place.Layer, glm::ivec2(place.Corner * layer));
+  }
 }
 
 Bitmap ReadPage(const Texture& texture, int page, int scale) {
@@ -46,24 +49,16 @@ Bitmap ReadPage(const Texture& texture, int page, int scale) {
 }
 
 // A few pages are unpacked side by side: more would shorten the wait little and raise the peak of memory.
-void PutBakedPages(const Texture& texture, int scale, int levels) {
+void PutBakedPages(const Texture& texture, int scale, int copies) {
   constexpr int kPagesAtOnce = 3;
-  const auto load = [&](int page) { return WithMipMaps(ReadPage(texture, page, scale), levels); };
+  const auto load = [&](int page) { return WithCopies(ReadPage(texture, page, scale), copies); };
   std::vector<std::future<std::vector<Bitmap>>> pages;
   for (int page = 0; page < texture.Pages; ++page) {
     while (std::ssize(pages) < std::min(page + kPagesAtOnce, texture.Pages)) {
       pages.push_back(std::async(std::launch::async, load, static_cast<int>(pages.size())));
     }
-    PutLevels(pages[page].get(), page);
+    PutCopies(texture, pages[page].get(), page);
   }
-}
-
-// Goes down to a quarter of a pixel for each unit, which is as far as the atlases' margins allow.
-int LevelsOf(const Texture& texture, int scale) {
-  const bool isBackdrop = texture.From == Texture::Source::Picture && texture.Size.y >= 700;
-  if (isBackdrop || texture.From == Texture::Source::Target) return 1;
-  const auto longerSide = static_cast<unsigned>(std::max(texture.Size.x, texture.Size.y));
-  return std::min<int>(2 + scale, std::bit_width(longerSide));
 }
 
 }  // namespace
@@ -86,9 +81,9 @@ void TextureStore::Release(std::uint64_t texture) {
 }
 
 void TextureStore::BeginFrame(int screenHeight) {
-  const int scale = screenHeight > kTallestSingleScaleScreen ? 2 : 1;
-  ReleaseExpired(scale == scale_ ? ++frame_ : std::numeric_limits<long>::max());
-  scale_ = scale;
+  const bool sameScale = ArtScale(screenHeight) == ArtScale(screenHeight_);
+  ReleaseExpired(sameScale ? ++frame_ : std::numeric_limits<long>::max());
+  screenHeight_ = screenHeight;
 }
 
 unsigned TextureStore::Bind(const Texture& texture) {
@@ -102,18 +97,18 @@ unsigned TextureStore::Bind(const Texture& texture) {
 }
 
 void TextureStore::Upload(const Texture& texture) {
-  const bool isBaked = texture.From == Texture::Source::Atlas || texture.From == Texture::Source::Picture;
   const bool holdsGlyphs = &texture == InterfaceTexture();
-  const int scale = isBaked ? scale_ : 1;
-  const int levels = LevelsOf(texture, scale);
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels, GL_RGBA8, texture.Size.x * scale, texture.Size.y * scale,
-                 texture.Pages + (holdsGlyphs ? glyphPages_ : 0));
-  // Blending two levels would double the cost of every pixel where GL runs in software.
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  const int scale = TexelsPerUnit(texture, screenHeight_);
+  const int copies = CopiesOf(texture, screenHeight_);
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, texture.Size.x * scale, texture.Size.y * scale,
+                 LayersOf(texture, copies) + (holdsGlyphs ? glyphPages_ : 0));
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (texture.From == Texture::Source::Memory) PutLevels(WithMipMaps(texture.Pixels, levels), 0);
-  if (isBaked) PutBakedPages(texture, scale, levels);
+  if (texture.From == Texture::Source::Memory) PutCopies(texture, WithCopies(texture.Pixels, copies), 0);
+  if (texture.From == Texture::Source::Atlas || texture.From == Texture::Source::Picture) {
+    PutBakedPages(texture, scale, copies);
+  }
   if (holdsGlyphs) glyphsUploaded_ = 0;
 }
 
@@ -126,8 +121,10 @@ void TextureStore::UploadGlyphs(const GlyphCache& glyphs) {
   }
   Bind(texture);
   if (std::exchange(glyphGeneration_, glyphs.Generation()) != glyphs.Generation()) glyphsUploaded_ = 0;
+  const int scale = TexelsPerUnit(texture, screenHeight_);
   for (const GlyphCell& cell : glyphs.Cells().subspan(glyphsUploaded_)) {
-    Put(RenderDistanceField(cell, scale_), 0, texture.Pages + cell.Page, cell.Corner * scale_);
+    Put(RenderDistanceField(cell, scale), LayersOf(texture, CopiesOf(texture, screenHeight_)) + cell.Page,
+        cell.Corner * scale);
   }
   glyphsUploaded_ = glyphs.Cells().size();
 }

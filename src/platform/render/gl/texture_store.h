@@ -8,7 +8,8 @@
 
 namespace platform::gl {
 
-// The textures that the current context holds. Every one is a texture array, even with a single page.
+// The textures that the current context holds. Every one is a texture array, even with a single page, laid out as
+// texture.h describes.
 class TextureStore {
  public:
   TextureStore() = default;
@@ -37,7 +38,7 @@ class TextureStore {
 
   std::unordered_map<std::uint64_t, Resident> residents_;
   long frame_ = 0;
-  int scale_ = 1;
+  int screenHeight_ = 0;
   std::uint64_t glyphGeneration_ = 0;
   std::size_t glyphsUploaded_ = 0;
   // The interface's texture is made with room for one page of glyphs, which is all that most languages need, and made
