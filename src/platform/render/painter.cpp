@@ -1,7 +1,6 @@
 #include "platform/render/painter.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/render/distortion.h"
 
@@ -10,6 +9,8 @@ namespace {
 
 // A plain colour that covers more pixels than this gets a draw call of its own, which samples no texture.
 constexpr float kLargeFill = 150'000;
+// A copy is taken from twice its number of texels per pixel: this many, squared, for copies 0 to 3.
+constexpr float kSquaredTexelsPerPixelOfCopy[] = {0, 4, 16, 64};
 // In pixels. Larger glyphs get no harder edge than this, or the steps of their eight-bit fields would show.
 constexpr float kSharpestEm = 130;
 
@@ -120,12 +121,16 @@ int Painter::CopiesOf(const Texture& texture) const { return platform::CopiesOf(
 
 int Painter::CopyFor(const Texture& texture, Vec2 texels, const Box& area) const {
   const float scale = static_cast<float>(TexelsPerUnit(texture, list_.ScreenSize().y));
-  const Vec2 pixels(glm::length(toPixels_[0] * area.Size().x), glm::length(toPixels_[1] * area.Size().y));
-  const float texelsPerPixel = std::max(texels.x * scale / pixels.x, texels.y * scale / pixels.y);
-  // Also false for a sprite that covers no pixels.
-  if (!(texelsPerPixel >= 2)) return 0;
+  // Squared, to spare the roots.
+  const Vec2 pixels(glm::dot(toPixels_[0], toPixels_[0]) * area.Size().x * area.Size().x,
+                    glm::dot(toPixels_[1], toPixels_[1]) * area.Size().y * area.Size().y);
+  const Vec2 texelsOnScreen = texels * texels * scale * scale;
+  const float squaredTexelsPerPixel = std::max(texelsOnScreen.x / pixels.x, texelsOnScreen.y / pixels.y);
+  // The comparison is also false for a sprite that covers no pixels.
   const int smallest = CopiesOf(texture) - 1;
-  return static_cast<int>(std::min(std::floor(std::log2(texelsPerPixel)), static_cast<float>(smallest)));
+  int copy = 0;
+  while (copy < smallest && squaredTexelsPerPixel >= kSquaredTexelsPerPixelOfCopy[copy + 1]) ++copy;
+  return copy;
 }
 
 void Painter::FillBox(const Box& area, Color color) {

@@ -43,12 +43,12 @@ namespace {
 
 // The copies fill the layers after the pages, each copy of every page before the next smaller one, in cells of the
 // smallest copy's size. A layer has 4^(copies - 1) of them, counted in Z order, so that every copy starts on a cell of
-// its own size.
-int CellsOfCopy(int copy, int copies) { return 1 << (2 * (copies - 1 - copy)); }
+// its own size. Counts of cells are powers of four, kept as their exponents of two.
+int CellShift(int copy, int copies) { return 2 * (copies - 1 - copy); }
 
 int CellsBefore(const Texture& texture, int copy, int copies) {
   int cells = 0;
-  for (int larger = 1; larger < copy; ++larger) cells += texture.Pages * CellsOfCopy(larger, copies);
+  for (int larger = 1; larger < copy; ++larger) cells += texture.Pages << CellShift(larger, copies);
   return cells;
 }
 
@@ -56,21 +56,22 @@ int CellsBefore(const Texture& texture, int copy, int copies) {
 
 PlaceOfCopy PlaceCopy(const Texture& texture, int page, int copy, int copies) {
   if (copy == 0) return {page};
-  const int cellsInLayer = CellsOfCopy(0, copies);
-  const int start = CellsBefore(texture, copy, copies) + page * CellsOfCopy(copy, copies);
+  const int layerShift = CellShift(0, copies);
+  const int copyShift = CellShift(copy, copies);
+  const int start = CellsBefore(texture, copy, copies) + (page << copyShift);
   // The copy's own cell, of the copy's size, within its layer, taken apart into its column and row.
-  const int cell = start % cellsInLayer / CellsOfCopy(copy, copies);
+  const int cell = (start & ((1 << layerShift) - 1)) >> copyShift;
   glm::ivec2 at(0);
   for (int bit = 0; bit < copy; ++bit) {
     at.x |= (cell >> (2 * bit) & 1) << bit;
     at.y |= (cell >> (2 * bit + 1) & 1) << bit;
   }
   const float side = 1.0f / static_cast<float>(1 << copy);
-  return {texture.Pages + start / cellsInLayer, glm::vec2(at) * side, side};
+  return {texture.Pages + (start >> layerShift), glm::vec2(at) * side, side};
 }
 
 int LayersOf(const Texture& texture, int copies) {
-  const int cellsInLayer = CellsOfCopy(0, copies);
+  const int cellsInLayer = 1 << CellShift(0, copies);
   return texture.Pages + (CellsBefore(texture, copies, copies) + cellsInLayer - 1) / cellsInLayer;
 }
 
