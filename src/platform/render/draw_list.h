@@ -58,12 +58,15 @@ class DrawList {
     int BatchCount = 0;
     // Its target keeps what it was given, so the pass need not be drawn again while it stays the same.
     bool Reusable = false;
+    // A picture of the pass's size, copied in as it is before anything is drawn.
+    const Texture* Underlay = nullptr;
   };
 
   void Reset(glm::ivec2 screenSize);
   void BeginPass(const Texture* target, std::optional<Color> background, bool reusable = false);
   // Forgets the last pass if nothing was drawn in it, and says whether it did.
   bool DropPassIfEmpty();
+  void SetUnderlay(const Texture* picture) { passes_.back().Underlay = picture; }
   // Joins the last draw call if that has the same state.
   void Add(const DrawState& state, const Quad& quad);
   // The state of this pass's last draw call, if it has one.

@@ -142,12 +142,7 @@ void SceneDrawer::DrawCamera(const Camera& camera) {
   const bool covered = camera.Background && (camera.Target == nullptr || camera.Background->a >= 1);
   if (covered) view.Leading = DrawBackdrop(camera, groups_[0], view);
   list_.BeginPass(camera.Target.get(), camera.Background);
-  if (view.Leading > 0) {
-    const Vec2 size = camera.PixelSize();
-    const auto corner = [](Vec2 at, Vec2 uv) { return Vertex{at, uv, Pixel(255), 0, 1, 0, 0}; };
-    list_.Add({&BackdropOf(camera), nullptr, false},
-              {corner({0, 0}, {0, 0}), corner({size.x, 0}, {1, 0}), corner(size, {1, 1}), corner({0, size.y}, {0, 1})});
-  }
+  if (view.Leading > 0) list_.SetUnderlay(&BackdropOf(camera));
   DrawGroup(groups_[0], Vec3(0), view);
 }
 

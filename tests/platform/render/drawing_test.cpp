@@ -215,7 +215,7 @@ TEST_F(Drawing, LeadingStillGraphicsAreKeptAsABackdropThatFollowsEveryChange) {
   ASSERT_EQ(list.Passes().size(), 2U);
   EXPECT_TRUE(list.Passes()[0].Reusable);
   EXPECT_EQ(list.Passes()[0].BatchCount, 1);
-  EXPECT_FALSE(list.Batches()[list.Passes()[1].FirstBatch].State.Blended);
+  EXPECT_EQ(list.Passes()[1].Underlay, list.Passes()[0].Target);
 
   const auto seen = [] { return std::array{Seen(0, 0), Seen(15, 0), Seen(-60, 0), Seen(150, 0)}; };
   constexpr unsigned R = 0xFF0000, G = 0x00FF00, B = 0x0000FF;

@@ -29,6 +29,7 @@ Renderer::Renderer() {
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
   glGenFramebuffers(1, &targetFramebuffer_);
+  glGenFramebuffers(1, &underlayFramebuffer_);
   glGenSamplers(2, mapSamplers_.data());
   glSamplerParameteri(mapSamplers_[0], GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glSamplerParameteri(mapSamplers_[1], GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -47,6 +48,7 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() {
   glDeleteSamplers(2, mapSamplers_.data());
+  glDeleteFramebuffers(1, &underlayFramebuffer_);
   glDeleteFramebuffers(1, &targetFramebuffer_);
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteBuffers(1, &vertexBuffer_);
@@ -66,7 +68,7 @@ void Renderer::Draw(const DrawList& list, unsigned screen) {
     BeginPass(pass, screen, size);
     for (const DrawList::Batch& batch : list.Batches().subspan(pass.FirstBatch, pass.BatchCount)) {
       // A texture cannot be drawn into itself.
-      if (pass.Target == nullptr || batch.State.Texture != pass.Target) DrawBatch(batch, size);
+      if (pass.Target == nullptr || batch.State.Texture != pass.Target) DrawBatch(list, batch, size);
     }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, screen);
@@ -114,15 +116,30 @@ void Renderer::BeginPass(const DrawList::Pass& pass, unsigned screen, glm::ivec2
   glBindFramebuffer(GL_FRAMEBUFFER, pass.Target != nullptr ? targetFramebuffer_ : screen);
   if (pass.Target != nullptr) {
     glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, textures_.Bind(*pass.Target), 0, 0);
+  }
+  if (pass.Underlay != nullptr) {
+    // A copy costs a GL that runs in software a fraction of what drawing the picture would.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, underlayFramebuffer_);
+    glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, textures_.Bind(*pass.Underlay), 0, 0);
+    const glm::ivec2 from = glm::min(pass.Underlay->Size, size);
+    glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, from.x, from.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  } else if (pass.Target != nullptr) {
     Clear(pass.Background.value_or(Color(0)));
   } else if (pass.Background) {
     Clear(WithAlpha(*pass.Background, 1));
   }
 }
 
-void Renderer::DrawBatch(const DrawList::Batch& batch, glm::ivec2 viewSize) {
+void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 viewSize) {
   const DrawState& state = batch.State;
-  const std::string_view plainShader = state.Texture != nullptr ? kSpriteShader : kColorShader;
+  const auto plainLook = [](const Vertex& corner) {
+    return corner.Gain == 1 && corner.Offset == 0 && corner.Grey == 0;
+  };
+  const auto quads = list.Quads().subspan(batch.FirstQuad, batch.QuadCount);
+  const bool allPlain =
+      std::ranges::all_of(quads, [&](const Quad& quad) { return std::ranges::all_of(quad, plainLook); });
+  const std::string_view plainShader =
+      state.Texture == nullptr ? kColorShader : (allPlain ? kPlainSpriteShader : kSpriteShader);
   const GLuint program = shaders_.Program(state.Material != nullptr ? state.Material->Shader : plainShader);
   if (program == 0) return;
   glUseProgram(program);

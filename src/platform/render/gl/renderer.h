@@ -35,7 +35,7 @@ class Renderer {
   bool AlreadyHolds(const DrawList& list, const DrawList::Pass& pass);
   void UploadQuads(std::span<const Quad> quads);
   void BeginPass(const DrawList::Pass& pass, unsigned screen, glm::ivec2 size);
-  void DrawBatch(const DrawList::Batch& batch, glm::ivec2 viewSize);
+  void DrawBatch(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 viewSize);
   void ApplyMaterial(const Material& material, unsigned program);
 
   Shaders shaders_;
@@ -44,6 +44,7 @@ class Renderer {
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   unsigned targetFramebuffer_ = 0;
+  unsigned underlayFramebuffer_ = 0;
   // Both repeat; the first smooths and the second does not.
   std::array<unsigned, 2> mapSamplers_{};
   std::size_t indexedQuads_ = 0;

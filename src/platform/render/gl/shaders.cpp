@@ -36,6 +36,7 @@ out vec4 fragment;
 
 constexpr std::pair<std::string_view, std::string_view> kFragmentSources[] = {
     {kColorShader, "void main() { fragment = tint; }"},
+    {kPlainSpriteShader, "void main() { fragment = texture(mainTexture, vec3(uv, look.x)) * tint; }"},
     {kSpriteShader, R"(
 void main() {
   vec4 texel = clamp(texture(mainTexture, vec3(uv, look.x)) * look.y + look.z, 0.0, 1.0);

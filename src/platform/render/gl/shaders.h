@@ -8,6 +8,8 @@ namespace platform::gl {
 
 // The shaders that draw what has no material.
 inline constexpr std::string_view kSpriteShader = "Sprite";
+// Draws sprites that are neither greyed nor glyphs, for less than the one above costs a GL that runs in software.
+inline constexpr std::string_view kPlainSpriteShader = "PlainSprite";
 inline constexpr std::string_view kColorShader = "Color";
 
 // The GL programs of the current context, each compiled when it is first needed.
