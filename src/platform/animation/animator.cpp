@@ -34,16 +34,16 @@ Animator::Condition Animator::OnInt(std::string name, int value) {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  if (const auto found = parameters_.find(name); found != parameters_.end()) {
-    found->second = value;
+  if (const auto found = std::ranges::find(parameters_, name, &Parameter::Name); found != parameters_.end()) {
+    found->Value = value;
   } else {
-    parameters_.emplace(name, value);
+    parameters_.push_back({std::string(name), value});
   }
 }
 
 float Animator::GetFloat(std::string_view name) const {
-  const auto found = parameters_.find(name);
-  return found == parameters_.end() ? 0 : found->second;
+  const auto found = std::ranges::find(parameters_, name, &Parameter::Name);
+  return found == parameters_.end() ? 0 : found->Value;
 }
 
 void Animator::Play(std::string_view name, float fadeSeconds, float startTime) {

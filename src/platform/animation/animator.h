@@ -2,9 +2,9 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/animation/clip.h"
 
@@ -59,10 +59,16 @@ class Animator : public Component {
     Condition When;
     float FadeSeconds;
   };
+  struct Parameter {
+    std::string Name;
+    float Value;
+  };
 
   std::deque<State> states_;
   std::vector<Transition> transitions_;
-  std::map<std::string, float, std::less<>> parameters_;
+  // An animator has a handful of parameters, which its transitions read every frame: a search through them is quicker
+  // than a tree's.
+  std::vector<Parameter> parameters_;
   State* current_ = nullptr;
   float time_ = 0;
   float fadeLeft_ = 0;
