@@ -14,23 +14,34 @@ Animator::State& Animator::AddState(std::string name, Clip clip) {
 }
 
 void Animator::AddTransition(std::string from, std::string to, Condition condition, float fadeSeconds) {
-  transitions_.push_back({std::move(from), std::move(to), std::move(condition), fadeSeconds});
+  const std::size_t parameter = ParameterIndex(condition.Parameter);
+  transitions_.push_back({std::move(from), std::move(to), std::move(condition), fadeSeconds, parameter});
 }
 
-Animator::Condition Animator::OnTrigger(std::string name) {
-  return [name = std::move(name)](Animator& animator) {
-    if (!animator.GetFlag(name)) return false;
-    animator.SetFlag(name, false);
-    return true;
-  };
-}
+Animator::Condition Animator::OnTrigger(std::string name) { return {std::move(name), Condition::Trigger}; }
 
 Animator::Condition Animator::OnFlag(std::string name, bool value) {
-  return [name = std::move(name), value](Animator& animator) { return animator.GetFlag(name) == value; };
+  return {std::move(name), Condition::Flag, value ? 1 : 0};
 }
 
-Animator::Condition Animator::OnInt(std::string name, int value) {
-  return [name = std::move(name), value](Animator& animator) { return animator.GetInt(name) == value; };
+Animator::Condition Animator::OnInt(std::string name, int value) { return {std::move(name), Condition::Int, value}; }
+
+// A parameter that has never been set reads as 0, so adding it with that value changes nothing.
+std::size_t Animator::ParameterIndex(std::string_view name) {
+  const auto found = std::ranges::find(parameters_, name, &Parameter::Name);
+  if (found != parameters_.end()) return static_cast<std::size_t>(found - parameters_.begin());
+  parameters_.push_back({std::string(name), 0});
+  return parameters_.size() - 1;
+}
+
+bool Animator::Holds(const Transition& transition) {
+  float& value = parameters_[transition.ParameterAt].Value;
+  switch (transition.When.Kind) {
+    case Condition::Trigger: return std::exchange(value, 0.0f) != 0;
+    case Condition::Flag: return (value != 0) == (transition.When.Value != 0);
+    case Condition::Int: return static_cast<int>(value) == transition.When.Value;
+  }
+  return false;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
@@ -68,7 +79,7 @@ void Animator::OnAnimate() {
   if (!current_) return;
   for (const Transition& transition : transitions_) {
     const bool leadsOut = transition.From.empty() ? transition.To != current_->Name : transition.From == current_->Name;
-    if (!leadsOut || !transition.When(*this)) continue;
+    if (!leadsOut || !Holds(transition)) continue;
     Play(transition.To, transition.FadeSeconds);
     break;
   }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +25,13 @@ class Animator : public Component {
     Event<> OnEnter = {};
     Event<> OnExit = {};
   };
-  using Condition = std::function<bool(Animator&)>;
+  // What a transition waits for: a trigger, or a parameter's value as a flag or a whole number.
+  struct Condition {
+    enum Test { Trigger, Flag, Int };
+    std::string Parameter;
+    Test Kind;
+    int Value = 0;
+  };
 
   State& AddState(std::string name, Clip clip);
   // With "" for `from`, it leads out of every other state. The first transition whose condition holds is taken.
@@ -54,15 +59,20 @@ class Animator : public Component {
   void OnAnimate() override;
 
  private:
-  struct Transition {
-    std::string From, To;
-    Condition When;
-    float FadeSeconds;
-  };
   struct Parameter {
     std::string Name;
     float Value;
   };
+  struct Transition {
+    std::string From, To;
+    Condition When;
+    float FadeSeconds;
+    // Where its parameter is in the list, which only ever grows.
+    std::size_t ParameterAt;
+  };
+
+  std::size_t ParameterIndex(std::string_view name);
+  bool Holds(const Transition& transition);
 
   std::deque<State> states_;
   std::vector<Transition> transitions_;
