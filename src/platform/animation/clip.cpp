@@ -9,8 +9,9 @@
 namespace platform {
 namespace {
 
+// Clips have a few keys each, which a search from the front passes quicker than a bisection would.
 float ValueAt(const std::vector<Key>& keys, float time) {
-  const auto next = std::ranges::upper_bound(keys, time, {}, &Key::Time);
+  const auto next = std::ranges::find_if(keys, [time](const Key& key) { return time < key.Time; });
   if (next == keys.begin()) return next->Value;
   const Key& last = next[-1];
   if (next == keys.end()) return last.Value;
@@ -65,14 +66,7 @@ Clip& Clip::Track(Object* object, Channel channel, std::vector<Key> keys) {
       keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(index), {keys[index].Time, keys[index - 1].Value});
     }
   }
-  const auto get = [object, channel] { return Read(object, channel); };
-  return Track(
-      object, get, [object, channel](float value) { Write(object, channel, value); }, std::move(keys));
-}
-
-Clip& Clip::Track(const Tracked* owner, std::function<float()> get, std::function<void(float)> set,
-                  std::vector<Key> keys) {
-  if (!keys.empty()) curves_.push_back({owner, std::move(get), std::move(set), std::move(keys)});
+  if (!keys.empty()) curves_.push_back({object, channel, std::move(keys)});
   return *this;
 }
 
@@ -84,9 +78,10 @@ Clip& Clip::At(float time, const Tracked* owner, std::function<void()> event) {
 
 void Clip::Show(float time, float share) const {
   for (const Curve& curve : curves_) {
-    if (!curve.Owner) continue;
+    Object* object = curve.Target;
+    if (!object) continue;
     const float value = ValueAt(curve.Keys, time);
-    curve.Set(share >= 1 ? value : glm::mix(curve.Get(), value, share));
+    Write(object, curve.Of, share >= 1 ? value : glm::mix(Read(object, curve.Of), value, share));
   }
 }
 

@@ -29,7 +29,6 @@ class Clip {
   Clip& Looping();
   // The keys are in order of time. Before the first and after the last, the value is theirs.
   Clip& Track(Object* object, Channel channel, std::vector<Key> keys);
-  Clip& Track(const Tracked* owner, std::function<float()> get, std::function<void(float)> set, std::vector<Key> keys);
   Clip& At(float time, const Tracked* owner, std::function<void()> event);
 
   float Length() const { return length_; }
@@ -41,9 +40,8 @@ class Clip {
 
  private:
   struct Curve {
-    Ref<const Tracked> Owner;
-    std::function<float()> Get;
-    std::function<void(float)> Set;
+    Ref<Object> Target;
+    Channel Of;
     std::vector<Key> Keys;
   };
   struct Cue {
