@@ -14,8 +14,18 @@ Animator::State& Animator::AddState(std::string name, Clip clip) {
 }
 
 void Animator::AddTransition(std::string from, std::string to, Condition condition, float fadeSeconds) {
+  const State* source = from.empty() ? nullptr : StateNamed(from);
+  // A transition out of a state that is not there could never be taken.
+  if (!from.empty() && !source) return LogError("\"{}\" has no state \"{}\" yet", Owner()->Name, from);
+  const State* target = StateNamed(to);
+  if (!target) LogError("\"{}\" has no state \"{}\" yet", Owner()->Name, to);
   const std::size_t parameter = ParameterIndex(condition.Parameter);
-  transitions_.push_back({std::move(from), std::move(to), std::move(condition), fadeSeconds, parameter});
+  transitions_.push_back({source, target, std::move(to), std::move(condition), fadeSeconds, parameter});
+}
+
+const Animator::State* Animator::StateNamed(std::string_view name) const {
+  const auto found = std::ranges::find(states_, name, &State::Name);
+  return found == states_.end() ? nullptr : &*found;
 }
 
 Animator::Condition Animator::OnTrigger(std::string name) { return {std::move(name), Condition::Trigger}; }
@@ -78,9 +88,9 @@ void Animator::OnAnimate() {
   OnEnable();
   if (!current_) return;
   for (const Transition& transition : transitions_) {
-    const bool leadsOut = transition.From.empty() ? transition.To != current_->Name : transition.From == current_->Name;
+    const bool leadsOut = transition.From ? transition.From == current_ : transition.To != current_;
     if (!leadsOut || !Holds(transition)) continue;
-    Play(transition.To, transition.FadeSeconds);
+    Play(transition.ToName, transition.FadeSeconds);
     break;
   }
 

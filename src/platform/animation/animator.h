@@ -34,7 +34,8 @@ class Animator : public Component {
   };
 
   State& AddState(std::string name, Clip clip);
-  // With "" for `from`, it leads out of every other state. The first transition whose condition holds is taken.
+  // With "" for `from`, it leads out of every other state. The first transition whose condition holds is taken. Both
+  // states are added before it.
   void AddTransition(std::string from, std::string to, Condition condition, float fadeSeconds = 0);
   // A trigger stays set until a transition has used it.
   static Condition OnTrigger(std::string name);
@@ -64,13 +65,19 @@ class Animator : public Component {
     float Value;
   };
   struct Transition {
-    std::string From, To;
+    // The states keep their places in the deque. A null `From` stands for every state but `To`, and a null `To` for a
+    // name that Play reports.
+    const State* From;
+    const State* To;
+    std::string ToName;
     Condition When;
     float FadeSeconds;
     // Where its parameter is in the list, which only ever grows.
     std::size_t ParameterAt;
   };
 
+  // The first of that name, as Play finds it; null when there is none.
+  const State* StateNamed(std::string_view name) const;
   std::size_t ParameterIndex(std::string_view name);
   bool Holds(const Transition& transition);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/animation/timeline.h"
+#include "platform/base/log.h"
 #include "support/stage.h"
 
 namespace platform {
@@ -26,6 +27,31 @@ TEST(Animator, ATriggerPlaysAStateOnceAndLeadsBack) {
   EXPECT_EQ(animator->CurrentState(), "Idle");
   EXPECT_EQ(head->Position().y, 0);
   EXPECT_EQ(entries, 1);
+}
+
+TEST(Animator, AFlagLeadsOnlyOutOfItsOwnState) {
+  Stage stage;
+  auto* animator = stage.Root->Add<Animator>();
+  for (const char* state : {"Off", "On", "Stuck"}) animator->AddState(state, Clip(1).Looping());
+  animator->AddTransition("Off", "On", Animator::OnFlag("Lit"));
+  animator->AddTransition("On", "Off", Animator::OnFlag("Lit", false));
+
+  animator->SetFlag("Lit", true);
+  stage.Wait(0.1f);
+  EXPECT_EQ(animator->CurrentState(), "On");
+  animator->Play("Stuck");
+  animator->SetFlag("Lit", false);
+  stage.Wait(0.1f);
+  EXPECT_EQ(animator->CurrentState(), "Stuck");
+}
+
+TEST(Animator, ATransitionBeforeItsStatesIsAnError) {
+  Stage stage;
+  auto* animator = stage.Root->Add<Animator>();
+  const LogCapture log;
+  animator->AddTransition("Idle", "Eat", Animator::OnTrigger("Eat"));
+  animator->AddTransition("", "Eat", Animator::OnTrigger("Eat"));
+  EXPECT_EQ(log.Errors().size(), 2);
 }
 
 TEST(Timeline, RaisesEachEventOnceInEveryPass) {
