@@ -28,6 +28,17 @@ Box FarmFrame(const Object* object, const Box& extent) {
   return {at + extent.Min * zoom, at + extent.Max * zoom};
 }
 
+// Widens the frame to hold the live sprite of the object and those below it. Nothing below an inactive object is live,
+// so the walk leaves out those branches.
+void HoldSprites(const Object* object, Box& frame) {
+  if (!object->ActiveInScene()) return;
+  if (const SpriteRenderer* picture = object->Get<SpriteRenderer>(); picture && picture->IsLive() && picture->Sprite) {
+    const Box part = FarmFrame(object, picture->Sprite->Bounds().Part(picture->Sprite->Trim));
+    frame = {glm::min(frame.Min, part.Min), glm::max(frame.Max, part.Max)};
+  }
+  for (const Object* child : object->Children()) HoldSprites(child, frame);
+}
+
 }  // namespace
 
 ArrowAnchor* ArrowAnchor::Of(const ArrowHelp* arrow) { return arrow->Owner()->GetInParents<ArrowAnchor>(); }
@@ -44,11 +55,7 @@ Box ArrowAnchor::TargetFrame() const {
   if (Extent) return FarmFrame(Target, *Extent);
 
   Box frame = FarmFrame(Target, {});
-  for (const SpriteRenderer* picture : Target->GetAllInChildren<SpriteRenderer>()) {
-    if (!picture->IsLive() || !picture->Sprite) continue;
-    const Box part = FarmFrame(picture->Owner(), picture->Sprite->Bounds().Part(picture->Sprite->Trim));
-    frame = {glm::min(frame.Min, part.Min), glm::max(frame.Max, part.Max)};
-  }
+  HoldSprites(Target, frame);
   return frame;
 }
 
