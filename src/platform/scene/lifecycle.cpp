@@ -36,6 +36,21 @@ State& state = PerRun<State>();
 
 bool ById(const Component* a, const Component* b) { return a->Id() < b->Id(); }
 
+// Knowing the step when it is compiled makes each of its calls a plain virtual one.
+template <std::size_t Index>
+void RunStep(const std::vector<Ref<Component>>& members) {
+  for (Component* component : members) {
+    if (component && component->IsLive()) (component->*kSteps[Index])();
+  }
+}
+
+template <std::size_t... Indices>
+constexpr auto StepRunners(std::index_sequence<Indices...> /*indices*/) {
+  return std::array{&RunStep<Indices>...};
+}
+
+constexpr auto kRunSteps = StepRunners(std::make_index_sequence<kSteps.size()>());
+
 std::vector<Component*> ComponentsBelow(Object* root) {
   std::vector<Component*> all;
   root->Visit([&all](Object* object) {
@@ -130,9 +145,7 @@ void Lifecycle::Run(Phase phase) {
     joining.clear();
   }
 
-  for (Component* component : members) {
-    if (component && component->live_) (component->*kSteps[index])();
-  }
+  kRunSteps[index](members);
 }
 
 void Lifecycle::Announce(void (Component::*step)()) {
