@@ -9,13 +9,39 @@
 namespace platform {
 namespace {
 
+// How far one moment has gone between two keys, by their curve. The curves of a clip often have their keys at the same
+// times, so the last answer is kept for the next curve of the same moment.
+class Progress {
+ public:
+  explicit Progress(float time) : time_(time) {}
+  float Time() const { return time_; }
+  float Between(const Key& last, const Key& next) {
+    if (!known_ || last.Time != from_ || next.Time != to_ || next.Curve != curve_) {
+      known_ = true;
+      from_ = last.Time;
+      to_ = next.Time;
+      curve_ = next.Curve;
+      eased_ = Eased(curve_, (time_ - from_) / (to_ - from_));
+    }
+    return eased_;
+  }
+
+ private:
+  float time_;
+  bool known_ = false;
+  float from_ = 0, to_ = 0;
+  Ease curve_ = Ease::Linear;
+  float eased_ = 0;
+};
+
 // Clips have a few keys each, which a search from the front passes quicker than a bisection would.
-float ValueAt(const std::vector<Key>& keys, float time) {
+float ValueAt(const std::vector<Key>& keys, Progress& progress) {
+  const float time = progress.Time();
   const auto next = std::ranges::find_if(keys, [time](const Key& key) { return time < key.Time; });
   if (next == keys.begin()) return next->Value;
   const Key& last = next[-1];
   if (next == keys.end()) return last.Value;
-  return glm::mix(last.Value, next->Value, Eased(next->Curve, (time - last.Time) / (next->Time - last.Time)));
+  return glm::mix(last.Value, next->Value, progress.Between(last, *next));
 }
 
 float& AlphaOf(Object* object) {
@@ -77,10 +103,11 @@ Clip& Clip::At(float time, const Tracked* owner, std::function<void()> event) {
 }
 
 void Clip::Show(float time, float share) const {
+  Progress progress(time);
   for (const Curve& curve : curves_) {
     Object* object = curve.Target;
     if (!object) continue;
-    const float value = ValueAt(curve.Keys, time);
+    const float value = ValueAt(curve.Keys, progress);
     Write(object, curve.Of, share >= 1 ? value : glm::mix(Read(object, curve.Of), value, share));
   }
 }
