@@ -14,6 +14,8 @@ struct Slot {
   // Lets "is it tweening?" answer without a search.
   int Tweens = 0;
 };
+// What a reference to nothing watches. No reference's count matches it.
+inline constexpr Slot kNoSlot{1, 1, 0};
 [[noreturn]] void FailOnEmptyReference();
 }  // namespace detail
 
@@ -49,25 +51,27 @@ class BasicRef {
   BasicRef() = default;
   BasicRef(std::nullptr_t) {}
   template <typename U>
-  requires std::convertible_to<U*, T*> BasicRef(U* target)
-      : target_(target), slot_(target ? target->TrackingSlot() : nullptr) {
-    if (slot_) count_ = slot_->*Count;
+  requires std::convertible_to<U*, T*> BasicRef(U* target) : target_(target) {
+    if (const Slot* slot = target ? target->TrackingSlot() : nullptr) {
+      slot_ = slot;
+      count_ = slot->*Count;
+    }
   }
   template <typename U, std::uint32_t Slot::*OtherCount>
   requires std::convertible_to<U*, T*> BasicRef(const BasicRef<U, OtherCount>& other) : BasicRef(other.Get()) {}
 
-  T* Get() const { return slot_ && slot_->*Count == count_ ? target_ : nullptr; }
+  T* Get() const { return slot_->*Count == count_ ? target_ : nullptr; }
   operator T*() const { return Get(); }
   T* operator->() const {
-    T* target = Get();
-    if (!target) FailOnEmptyReference();
-    return target;
+    if (slot_->*Count != count_) FailOnEmptyReference();
+    return target_;
   }
   T& operator*() const { return *operator->(); }
 
  private:
   T* target_ = nullptr;
-  const Slot* slot_ = nullptr;
+  // Never null, so that reading the reference takes a single comparison.
+  const Slot* slot_ = &kNoSlot;
   std::uint32_t count_ = 0;
 };
 }  // namespace detail
