@@ -100,7 +100,7 @@ void ParticleSystem::EmitFor(float seconds) {
   owed_ += Rate * (Looping ? seconds : std::min(seconds, Duration - elapsed_));
   const int due = static_cast<int>(owed_);
   owed_ -= static_cast<float>(due);
-  Emit(due);
+  if (due > 0) Emit(due);
   elapsed_ += seconds;
   // A lone burst is over at once, whatever the duration.
   if (elapsed_ >= Duration || (!Looping && Rate <= 0)) {
