@@ -113,10 +113,11 @@ void LevelDialogs(Walk& walk) {
   walk.Stop("time-over");
   PlayerData().Diamonds = 3;
   walk.Tap("btBuy");
-  // The shop opens over the offer, which says meanwhile how many diamonds are missing.
+  // The shop opens over the offer, which says meanwhile how many diamonds are missing. Closed at once, the shop has
+  // slid away while the count is still in sight.
   walk.Wait(0.1f);
   Dialogs::CloseDialog(Main::main->formShop->Owner());
-  walk.Stop("missing-diamonds", 0.6f);
+  walk.Stop("missing-diamonds", 1.0f);
   Dialogs::CloseModals();
   Dialogs::ShowDialog(LevelUI::instance->formNoMovesLeft);
   walk.Stop("no-moves");

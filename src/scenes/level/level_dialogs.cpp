@@ -71,8 +71,9 @@ Dialog* BuildOffer(LevelUI* screen, Object* canvas, std::string name, const std:
   Text* price = kit::Caption(face, "", {118, 4}, {120, 60}, 38);
   price->Set(fmt::format("{} <sprite name=diamond>", ExtensionOffer::kPrice));
   offer->Coin = price->Owner();
-  offer->NeedMoreCoins = kit::Panel(panel, "bubble", {100, 46}, {340, 96})->Owner()->SetActive(false);
-  offer->labelNeedMoreCoins = kit::Label(offer->NeedMoreCoins, "", {0, 2}, {300, 66}, 22);
+  // The count of missing diamonds covers the button that it disables, and leaves the question in sight.
+  offer->NeedMoreCoins = kit::Panel(panel, "bubble", {0, -44}, {416, 100})->Owner()->SetActive(false);
+  offer->labelNeedMoreCoins = kit::Label(offer->NeedMoreCoins, "", {0, 2}, {370, 66}, 24);
 
   constexpr Vec2 kSize{252, 70};
   ScreenButton(screen, panel, "btRetry", "level_retry", {-134, -166}, Tone::Orange, kSize, &LevelUI::RestartLevel);
