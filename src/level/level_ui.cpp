@@ -140,7 +140,8 @@ void LevelUI::BackToFarm() {
   // A level started from the farm meanwhile would be cleared with this one.
   Main::main->SetBlockedUITickCount(kWayBackSeconds + 0.1f);
   CameraBackground->Depth = kAboveEverything;
-  tween::Fade(CameraBackground->Owner()->GetInChildren<SpriteRenderer>(), 0, kWayBackSeconds);
+  for (SpriteRenderer* picture : CameraBackground->Owner()->GetAllInChildren<SpriteRenderer>())
+    tween::Fade(picture, 0, kWayBackSeconds);
   pending_ = tween::After(kWayBackSeconds, {this, &LevelUI::FinishWayBack});
 }
 

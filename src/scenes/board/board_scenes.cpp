@@ -1,6 +1,9 @@
 #include "scenes/board/board_scenes.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "board/board.h"
 #include "board/board_camera.h"
@@ -39,15 +42,35 @@ class BoardFit : public Component {
   float halfWidth_ = 0;
 };
 
-// Enlarges a background on a screen that is wider than it.
+// A part of a background that keeps its distance from the right edge of the screen rather than from its middle, so
+// that a 4:3 screen does not cut it off and a wide one does not leave it behind the board. Its sprite brings the
+// foreground that stands in front of it.
+struct EdgeProp {
+  int Background;
+  std::string_view Sprite;
+  // Where its pivot goes, in the background's units: in from the right edge, and up from the middle.
+  float Inset, Height;
+};
+constexpr EdgeProp kEdgeProps[] = {{3, "background_3_scarecrow", 126, -361}};
+
+// Enlarges a background on a screen that is wider than it, and keeps its props by the right edge.
 class CoverScreen : public Component {
  public:
   explicit CoverScreen(float width) : width_(width) {}
-  // The little extra keeps its edges out of sight while the cameras shake.
-  void OnUpdate() override { Owner()->SetScale(1.04f * std::max(1.0f, 2 * HalfWidth() / width_)); }
+  void AddProp(Object* prop, float inset) { props_.emplace_back(prop, inset); }
+  void OnEnable() override { OnUpdate(); }
+  void OnUpdate() override {
+    // The little extra keeps its edges out of sight while the cameras shake.
+    const float scale = 1.04f * std::max(1.0f, 2 * HalfWidth() / width_);
+    Owner()->SetScale(scale);
+    for (const auto& [prop, inset] : props_) {
+      if (prop) prop->SetLocalPosition({HalfWidth() / scale - inset, prop->LocalPosition().y, 0});
+    }
+  }
 
  private:
   float width_;
+  std::vector<std::pair<Ref<Object>, float>> props_;
 };
 
 Camera* AddCamera(Object* parent, std::string name, std::string_view layer, float depth) {
@@ -105,7 +128,14 @@ void RegisterBoard() {
   for (int number = 1; number <= kBackgrounds; ++number) {
     RegisterTemplate(fmt::format("Prefabs/Backgrounds/bk{}", number), [number](Object* root) {
       const auto* picture = root->Add<SpriteRenderer>(fmt::format("background_{}", number));
-      if (picture->Sprite) root->Add<CoverScreen>(picture->Sprite->Size.x);
+      if (!picture->Sprite) return;
+      auto* cover = root->Add<CoverScreen>(picture->Sprite->Size.x);
+      for (const EdgeProp& prop : kEdgeProps) {
+        if (prop.Background != number) continue;
+        Object* object = root->AddChild(std::string(prop.Sprite), {0, prop.Height});
+        object->Add<SpriteRenderer>(prop.Sprite, 1);
+        cover->AddProp(object, prop.Inset);
+      }
     });
   }
 }
