@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "board/board.h"
+#include "board/board_save_load.h"
+#include "core/main.h"
+#include "farm/farm.h"
+#include "level/level_ui.h"
+#include "platform/render/sprite_renderer.h"
+#include "player/session.h"
+
+namespace game {
+namespace {
+
+// Its left and right edges in the background camera's units, which put the middle of the screen at 0.
+Vec2 Across(const SpriteRenderer& picture) {
+  const float width = picture.Sprite->Size.x * picture.Owner()->WorldScale().x;
+  const float left = picture.Owner()->Position().x - picture.Sprite->Pivot.x * width;
+  return {left, left + width};
+}
+
+TEST(LevelBackground, TheScarecrowStandsWholeByTheRightEdgeOfEveryScreenShape) {
+  for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1366, 768), glm::ivec2(2560, 1080)}) {
+    Session game({.Size = size});
+    game.GoTo("farm");
+    PlayerData().ShowHelp = false;
+    ASSERT_TRUE(BoardSaveLoad::Instance().Load(37, false, true));
+    Farm::instance->PlayLevel(BoardSaveLoad::Instance());
+    game.Await("the level", [] { return LevelUI::instance && LevelUI::instance->Playing; });
+    ASSERT_EQ(Board::board->Info->Background, 3);
+
+    const Vec2 across = Across(*game.Find("background_3_scarecrow")->Get<SpriteRenderer>());
+    const float halfWidth = 384.0f * static_cast<float>(size.x) / static_cast<float>(size.y);
+    EXPECT_GE(across.x, -halfWidth) << size.x;
+    EXPECT_LE(across.y, halfWidth) << size.x;
+    EXPECT_GT(across.y, halfWidth - 30) << size.x;
+    EXPECT_EQ(game.Errors(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace game
