@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/board_save_load.h"
+#include "core/dialogs.h"
 #include "core/main.h"
 #include "farm/farm.h"
 #include "level/level_ui.h"
@@ -18,21 +19,33 @@ Vec2 Across(const SpriteRenderer& picture) {
   return {left, left + width};
 }
 
-TEST(LevelBackground, TheScarecrowStandsWholeByTheRightEdgeOfEveryScreenShape) {
+// The scarecrows stand by the right edge of a screen, where the board leaves room on a wide one.
+TEST(LevelBackground, ThePropsStandWholeOnEveryScreenShapeAndByTheRightEdgeOfA4To3One) {
+  constexpr struct {
+    int Level, Background;
+    const char* Prop;
+  } kLevels[] = {{31, 1, "background_1_scarecrow"}, {37, 3, "background_3_scarecrow"}};
   for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1366, 768), glm::ivec2(2560, 1080)}) {
     Session game({.Size = size});
     game.GoTo("farm");
     PlayerData().ShowHelp = false;
-    ASSERT_TRUE(BoardSaveLoad::Instance().Load(37, false, true));
-    Farm::instance->PlayLevel(BoardSaveLoad::Instance());
-    game.Await("the level", [] { return LevelUI::instance && LevelUI::instance->Playing; });
-    ASSERT_EQ(Board::board->Info->Background, 3);
-
-    const Vec2 across = Across(*game.Find("background_3_scarecrow")->Get<SpriteRenderer>());
     const float halfWidth = 384.0f * static_cast<float>(size.x) / static_cast<float>(size.y);
-    EXPECT_GE(across.x, -halfWidth) << size.x;
-    EXPECT_LE(across.y, halfWidth) << size.x;
-    EXPECT_GT(across.y, halfWidth - 30) << size.x;
+    for (const auto& [level, background, prop] : kLevels) {
+      Dialogs::CloseModals();
+      ASSERT_TRUE(BoardSaveLoad::Instance().Load(level, false, true));
+      Farm::instance->PlayLevel(BoardSaveLoad::Instance());
+      game.Await("the level", [] { return LevelUI::instance && LevelUI::instance->Playing; });
+      ASSERT_EQ(Board::board->Info->Background, background);
+
+      const Vec2 across = Across(*game.Find(prop)->Get<SpriteRenderer>());
+      EXPECT_GE(across.x, -halfWidth) << prop << " at " << size.x;
+      EXPECT_LE(across.y, halfWidth) << prop << " at " << size.x;
+      if (size.x == 1024) {
+        EXPECT_GT(across.y, halfWidth - 30) << prop;
+      }
+      Farm::instance->LevelInterface->BackToFarm();
+      game.Await("the farm", [] { return !LevelUI::instance->Owner()->ActiveSelf(); });
+    }
     EXPECT_EQ(game.Errors(), 0);
   }
 }

@@ -1,6 +1,7 @@
 #include "scenes/board/board_scenes.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -44,33 +45,35 @@ class BoardFit : public Component {
 
 // A part of a background that keeps its distance from the right edge of the screen rather than from its middle, so
 // that a 4:3 screen does not cut it off and a wide one does not leave it behind the board. Its sprite brings the
-// foreground that stands in front of it.
+// part of the foreground that stands in front of it.
 struct EdgeProp {
   int Background;
   std::string_view Sprite;
-  // Where its pivot goes, in the background's units: in from the right edge, and up from the middle.
-  float Inset, Height;
+  // Where its pivot goes, in the background's units: in from the right edge, and up from the middle; but never
+  // further right than the last.
+  float Inset, Height, Furthest = std::numeric_limits<float>::infinity();
 };
-constexpr EdgeProp kEdgeProps[] = {{3, "background_3_scarecrow", 126, -361}};
+constexpr EdgeProp kEdgeProps[] = {{1, "background_1_scarecrow", 126, -216, 554},
+                                   {3, "background_3_scarecrow", 126, -361}};
 
 // Enlarges a background on a screen that is wider than it, and keeps its props by the right edge.
 class CoverScreen : public Component {
  public:
   explicit CoverScreen(float width) : width_(width) {}
-  void AddProp(Object* prop, float inset) { props_.emplace_back(prop, inset); }
+  void AddProp(Object* prop, const EdgeProp& place) { props_.emplace_back(prop, place); }
   void OnEnable() override { OnUpdate(); }
   void OnUpdate() override {
     // The little extra keeps its edges out of sight while the cameras shake.
     const float scale = 1.04f * std::max(1.0f, 2 * HalfWidth() / width_);
     Owner()->SetScale(scale);
-    for (const auto& [prop, inset] : props_) {
-      if (prop) prop->SetLocalPosition({HalfWidth() / scale - inset, prop->LocalPosition().y, 0});
+    for (const auto& [prop, place] : props_) {
+      if (prop) prop->SetLocalPosition({std::min(HalfWidth() / scale - place.Inset, place.Furthest), place.Height, 0});
     }
   }
 
  private:
   float width_;
-  std::vector<std::pair<Ref<Object>, float>> props_;
+  std::vector<std::pair<Ref<Object>, EdgeProp>> props_;
 };
 
 Camera* AddCamera(Object* parent, std::string name, std::string_view layer, float depth) {
@@ -134,7 +137,7 @@ void RegisterBoard() {
         if (prop.Background != number) continue;
         Object* object = root->AddChild(std::string(prop.Sprite), {0, prop.Height});
         object->Add<SpriteRenderer>(prop.Sprite, 1);
-        cover->AddProp(object, prop.Inset);
+        cover->AddProp(object, prop);
       }
     });
   }
