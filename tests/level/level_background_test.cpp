@@ -19,12 +19,12 @@ Vec2 Across(const SpriteRenderer& picture) {
   return {left, left + width};
 }
 
-// The scarecrows stand by the right edge of a screen, where the board leaves room on a wide one.
+// The scarecrows and the snowman stand by the right edge of a screen, where the board leaves room on a wide one.
 TEST(LevelBackground, ThePropsStandWholeOnEveryScreenShapeAndByTheRightEdgeOfA4To3One) {
   constexpr struct {
     int Level, Background;
     const char* Prop;
-  } kLevels[] = {{31, 1, "background_1_scarecrow"}, {37, 3, "background_3_scarecrow"}};
+  } kLevels[] = {{31, 1, "background_1_scarecrow"}, {37, 3, "background_3_scarecrow"}, {55, 9, "background_9_snowman"}};
   for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1366, 768), glm::ivec2(2560, 1080)}) {
     Session game({.Size = size});
     game.GoTo("farm");

@@ -54,7 +54,8 @@ struct EdgeProp {
   float Inset, Height, Furthest = std::numeric_limits<float>::infinity();
 };
 constexpr EdgeProp kEdgeProps[] = {{1, "background_1_scarecrow", 126, -216, 554},
-                                   {3, "background_3_scarecrow", 126, -361}};
+                                   {3, "background_3_scarecrow", 126, -361},
+                                   {9, "background_9_snowman", 108, -346, 544}};
 
 // Enlarges a background on a screen that is wider than it, and keeps its props by the right edge.
 class CoverScreen : public Component {
