@@ -49,8 +49,8 @@ class BoardFit : public Component {
 struct EdgeProp {
   int Background;
   std::string_view Sprite;
-  // Where its pivot goes, in the background's units: in from the right edge, and up from the middle; but never
-  // further right than the last.
+  // Where its pivot goes, in the background's units: Inset in from the right edge of the screen, though never right
+  // of Furthest, and Height up from the middle.
   float Inset, Height, Furthest = std::numeric_limits<float>::infinity();
 };
 constexpr EdgeProp kEdgeProps[] = {{1, "background_1_scarecrow", 126, -216, 554},
