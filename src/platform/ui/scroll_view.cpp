@@ -62,6 +62,11 @@ void ScrollView::OnLateUpdate() {
 
   if (!Bar) return;
   Bar->Owner()->SetActive(Range() > 0);
+  if (Vertical) {
+    const Vec2 place = Content->AnchoredPosition();
+    const float middle = Range() > 0 ? -BarRoom / 2 : 0;
+    if (place.x != middle) Content->SetAnchoredPosition({middle, place.y});
+  }
   if (Range() == 0) return;
   Bar->HandleSize = 1 - Range() / (Vertical ? Content->Size().y : Content->Size().x);
   Bar->SetValue(Offset() / Range(), false);

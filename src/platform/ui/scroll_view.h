@@ -13,6 +13,8 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   bool Vertical = true;
   // Optional; hidden while everything fits.
   Ref<Slider> Bar;
+  // The width that a vertical content leaves free for the bar beside it, and takes back while the bar is hidden.
+  float BarRoom = 0;
 
   // How far the content has moved from its start, and how far it can.
   float Offset() const;

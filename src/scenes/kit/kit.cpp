@@ -144,7 +144,7 @@ Text* Badge(Object* parent, Vec2 at) {
 ScrollView* ScrollList(Object* parent, std::string name, Vec2 at, Vec2 size, int columns, Vec2 spacing) {
   Object* root = parent->Build(std::move(name), [&](Object* object) {
     TakePointer(object->SetAnchoredPosition(at)->SetSize(size))->Add<RectMask>();
-    // The content is centred in the room that the bar leaves.
+    // The content is centred in the room that the bar leaves, or in the whole list while everything fits.
     Object* content = object->AddChild("Content", {-11, 0})->SetAnchor(anchor::kTop)->SetPivot(anchor::kTop);
     auto* layout = content->Add<LayoutGroup>(columns, spacing);
     layout->FitToContent = true;
@@ -152,6 +152,7 @@ ScrollView* ScrollList(Object* parent, std::string name, Vec2 at, Vec2 size, int
     auto* view = object->Add<ScrollView>();
     view->Content = content;
     view->Bar = ScrollBar(object);
+    view->BarRoom = 22;
   });
   return root->Get<ScrollView>();
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 #include "support/stage.h"
 
@@ -93,6 +94,26 @@ TEST_F(Interface, AListScrollsByADragOnItsButtonsWithoutClickingThem) {
   Host.Send({.What = Kind::Wheel, .Wheel = -20});
   Frames(1);
   EXPECT_FLOAT_EQ(view->Offset(), 200);
+}
+
+TEST_F(Interface, AListTakesBackTheRoomOfItsBarWhileEverythingFits) {
+  Object* list = Plate(Screen, {0, 0}, {120, 200});
+  list->Add<RectMask>();
+  auto* view = list->Add<ScrollView>();
+  view->Content = list->AddChild("content", {-10, 0})->SetAnchor(anchor::kTop)->SetPivot(anchor::kTop);
+  view->Content->Add<LayoutGroup>(1)->FitToContent = true;
+  auto* bar = Plate(list, {50, 0}, {20, 200})->Add<Slider>();
+  bar->Vertical = true;
+  view->Bar = bar;
+  view->BarRoom = 20;
+  CountingButton(view->Content, {0, 0});
+  for (const int rows : {1, 4, 1}) {
+    while (std::ssize(view->Content->Children()) > rows) view->Content->Children().back()->DestroyNow();
+    while (std::ssize(view->Content->Children()) < rows) CountingButton(view->Content, {0, 0});
+    Frames(2);
+    EXPECT_EQ(bar->Owner()->ActiveSelf(), rows > 2);
+    EXPECT_FLOAT_EQ(view->Content->AnchoredPosition().x, rows > 2 ? -10 : 0) << rows;
+  }
 }
 
 TEST_F(Interface, AGroupKeepsExactlyOneToggleOn) {
