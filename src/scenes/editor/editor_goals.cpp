@@ -2,6 +2,7 @@
 #include "editor/editor_level_objectives.h"
 #include "editor/panel_order.h"
 #include "platform/scene/templates.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/scroll_view.h"
 #include "scenes/editor/editor_parts.h"
 #include "scenes/kit/window.h"
@@ -53,17 +54,20 @@ PanelOrder* BuildOrderPanel(Object* dialogs) {
     order->Customers.back().Toggle->Join(customers);
   }
   Words(panel, "For what?", {0, 92}, {400, 28}, 22);
-  constexpr int kColours = BoardEditorLevelTokens::kShown;
-  for (int index = 0; index < kColours; ++index) {
-    order->Tokens.push_back(
-        PictureTile(panel, fmt::format("btColour{}", index + 1), "", GridPlace(index, kColours, 71, 36), 68));
+  // Only the level's own colours and the goods that it has to spare show, centred in their rows.
+  const auto row = [panel](std::string name, float y) {
+    Object* line = panel->AddChild(std::move(name), {0, y})->SetSize({700, 68});
+    line->Add<LayoutGroup>(LayoutGroup::kRow, Vec2(3, 0));
+    return line;
+  };
+  Object* colours = row("Colours", 36);
+  for (std::size_t index = 0; index < BoardEditorLevelTokens::kShown; ++index) {
+    order->Tokens.push_back(PictureTile(colours, fmt::format("btColour{}", index + 1), "", {0, 0}, 68));
     order->Tokens.back().Toggle->Join(goods);
   }
-  const std::vector<const Sprite*> items = LevelItemSprites();
-  const int count = static_cast<int>(items.size());
-  for (int index = 0; index < count; ++index) {
-    const PictureChoice choice =
-        PictureTile(panel, "bt_" + items[index]->Name, items[index]->Name, GridPlace(index, count, 71, -38), 68);
+  Object* goodsRow = row("Goods", -38);
+  for (const Sprite* item : LevelItemSprites()) {
+    const PictureChoice choice = PictureTile(goodsRow, "bt_" + item->Name, item->Name, {0, 0}, 68);
     choice.Toggle->Join(goods);
     order->AnimalItems.push_back({choice, LightWords(choice.Toggle->Face, "", {18, -20}, {32, 22}, 18)});
   }
