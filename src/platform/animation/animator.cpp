@@ -54,13 +54,7 @@ bool Animator::Holds(const Transition& transition) {
   return false;
 }
 
-void Animator::SetFloat(std::string_view name, float value) {
-  if (const auto found = std::ranges::find(parameters_, name, &Parameter::Name); found != parameters_.end()) {
-    found->Value = value;
-  } else {
-    parameters_.push_back({std::string(name), value});
-  }
-}
+void Animator::SetFloat(std::string_view name, float value) { parameters_[ParameterIndex(name)].Value = value; }
 
 float Animator::GetFloat(std::string_view name) const {
   const auto found = std::ranges::find(parameters_, name, &Parameter::Name);
