@@ -266,7 +266,7 @@ TEST_F(Drawing, WaterMirrorsWhatAnotherCameraSees) {
   mirror->Target = MakeRenderTexture({256, 256});
   mirror->CullingMask = MaskOf({"Default"});
   mirror->Background = kBlue;
-  Square(root_, kRed)->SetLocalPosition({0, 200, 0});
+  Object* seen = Square(root_, kRed)->SetLocalPosition({0, 200, 0});
 
   auto* water = root_->AddChild("Water")->SetLayer(LayerNamed("Water"))->Add<MeshRenderer>();
   water->Vertices = {{-384, 384, 0}, {384, 384, 0}, {384, -384, 0}, {-384, -384, 0}};
@@ -280,6 +280,11 @@ TEST_F(Drawing, WaterMirrorsWhatAnotherCameraSees) {
   EXPECT_EQ(Seen(0, -200) >> 16, 0xFF);
   EXPECT_EQ(Seen(300, -200) & 0xFF, 0xFF);
   EXPECT_EQ(Seen(300, 200), 0);
+
+  // Once it has a picture, the mirror is read a frame late, so that nothing waits for it to be drawn.
+  seen->SetActive(false);
+  EXPECT_EQ(Seen(0, -200) >> 16, 0xFF);
+  EXPECT_EQ(Seen(0, -200) >> 16, 0);
   EXPECT_TRUE(log.Errors().empty());
 }
 

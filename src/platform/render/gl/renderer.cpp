@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "platform/scene/time.h"
 
@@ -29,7 +30,7 @@ Renderer::Renderer() {
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
   glGenFramebuffers(1, &targetFramebuffer_);
-  glGenFramebuffers(1, &underlayFramebuffer_);
+  glGenVertexArrays(1, &noVertices_);
   glGenSamplers(2, mapSamplers_.data());
   glSamplerParameteri(mapSamplers_[0], GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glSamplerParameteri(mapSamplers_[1], GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -48,7 +49,7 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() {
   glDeleteSamplers(2, mapSamplers_.data());
-  glDeleteFramebuffers(1, &underlayFramebuffer_);
+  glDeleteVertexArrays(1, &noVertices_);
   glDeleteFramebuffers(1, &targetFramebuffer_);
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteBuffers(1, &vertexBuffer_);
@@ -60,18 +61,30 @@ void Renderer::Draw(const DrawList& list, unsigned screen) {
   std::erase_if(held_, [this](const auto& entry) { return !textures_.Holds(entry.first); });
   textures_.UploadGlyphs(list.Glyphs);
   UploadQuads(list.Quads());
-  glBindFramebuffer(GL_FRAMEBUFFER, screen);
-  Clear(kBlack);
+  // The screen starts black, unless its first pass paints all of it.
+  bool screenBegun = false;
+  const auto beginScreen = [&](const DrawList::Pass* first, glm::ivec2 size) {
+    if (std::exchange(screenBegun, true) || (first != nullptr && Covers(*first, size))) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    Clear(kBlack);
+  };
   for (const DrawList::Pass& pass : list.Passes()) {
     if (AlreadyHolds(list, pass)) continue;
     const glm::ivec2 size = pass.Target != nullptr ? pass.Target->Size : list.ScreenSize();
+    if (pass.Target == nullptr) beginScreen(&pass, size);
     BeginPass(pass, screen, size);
     for (const DrawList::Batch& batch : list.Batches().subspan(pass.FirstBatch, pass.BatchCount)) {
       // A texture cannot be drawn into itself.
       if (pass.Target == nullptr || batch.State.Texture != pass.Target) DrawBatch(list, batch, size);
     }
   }
+  beginScreen(nullptr, list.ScreenSize());
   glBindFramebuffer(GL_FRAMEBUFFER, screen);
+  textures_.EndFrame();
+}
+
+bool Renderer::Covers(const DrawList::Pass& pass, glm::ivec2 size) {
+  return pass.Background || (pass.Underlay != nullptr && glm::all(glm::greaterThanEqual(pass.Underlay->Size, size)));
 }
 
 bool Renderer::AlreadyHolds(const DrawList& list, const DrawList::Pass& pass) {
@@ -115,19 +128,35 @@ void Renderer::BeginPass(const DrawList::Pass& pass, unsigned screen, glm::ivec2
   glViewport(0, 0, size.x, size.y);
   glBindFramebuffer(GL_FRAMEBUFFER, pass.Target != nullptr ? targetFramebuffer_ : screen);
   if (pass.Target != nullptr) {
-    glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, textures_.Bind(*pass.Target), 0, 0);
+    const Texture& target = *pass.Target;
+    const unsigned name = pass.Reusable ? textures_.Bind(target) : textures_.BindNextPicture(target);
+    glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, name, 0, 0);
   }
   if (pass.Underlay != nullptr) {
-    // A copy costs a GL that runs in software a fraction of what drawing the picture would.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, underlayFramebuffer_);
-    glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, textures_.Bind(*pass.Underlay), 0, 0);
-    const glm::ivec2 from = glm::min(pass.Underlay->Size, size);
-    glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, from.x, from.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    DrawUnderlay(*pass.Underlay, size);
   } else if (pass.Target != nullptr) {
     Clear(pass.Background.value_or(Color(0)));
   } else if (pass.Background) {
     Clear(WithAlpha(*pass.Background, 1));
   }
+}
+
+// A copy costs a GL that runs in software a fraction of what drawing the picture's layers would. It is drawn, not
+// blitted, because a blit would copy on this thread. The flush lets the GL's threads start on it while the rest is
+// handed over.
+void Renderer::DrawUnderlay(const Texture& picture, glm::ivec2 size) {
+  const GLuint program = shaders_.Program(kCopyShader);
+  if (program == 0) return;
+  const glm::ivec2 covered = glm::min(picture.Size, size);
+  glViewport(0, 0, covered.x, covered.y);
+  glUseProgram(program);
+  textures_.Bind(picture);
+  glDisable(GL_BLEND);
+  glBindVertexArray(noVertices_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(vertexArray_);
+  glViewport(0, 0, size.x, size.y);
+  glFlush();
 }
 
 void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 viewSize) {

@@ -34,7 +34,10 @@ class Renderer {
   // Whether the pass's target already holds what the pass would draw. If not, it remembers the pass.
   bool AlreadyHolds(const DrawList& list, const DrawList::Pass& pass);
   void UploadQuads(std::span<const Quad> quads);
+  // Whether the pass paints every pixel of the screen before it draws.
+  static bool Covers(const DrawList::Pass& pass, glm::ivec2 size);
   void BeginPass(const DrawList::Pass& pass, unsigned screen, glm::ivec2 size);
+  void DrawUnderlay(const Texture& picture, glm::ivec2 size);
   void DrawBatch(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 viewSize);
   void ApplyMaterial(const Material& material, unsigned program);
 
@@ -44,7 +47,8 @@ class Renderer {
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   unsigned targetFramebuffer_ = 0;
-  unsigned underlayFramebuffer_ = 0;
+  // Bound for draws that make their own vertices.
+  unsigned noVertices_ = 0;
   // Both repeat; the first smooths and the second does not.
   std::array<unsigned, 2> mapSamplers_{};
   std::size_t indexedQuads_ = 0;

@@ -24,6 +24,10 @@ void main() {
   look = vertexLook;
 })";
 
+// One triangle that covers the viewport.
+constexpr const char* kCopyVertexSource = R"(#version 300 es
+void main() { gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0.0, 1.0); })";
+
 constexpr std::string_view kFragmentPrologue = R"(#version 300 es
 precision highp float;
 precision lowp sampler2DArray;
@@ -36,6 +40,7 @@ out vec4 fragment;
 
 constexpr std::pair<std::string_view, std::string_view> kFragmentSources[] = {
     {kColorShader, "void main() { fragment = tint; }"},
+    {kCopyShader, "void main() { fragment = texelFetch(mainTexture, ivec3(gl_FragCoord.xy, 0), 0); }"},
     {kPlainSpriteShader, "void main() { fragment = texture(mainTexture, vec3(uv, look.x)) * tint; }"},
     {kSpriteShader, R"(
 void main() {
@@ -60,10 +65,10 @@ void main() {
 })"},
 };
 
-GLuint Link(std::string_view name, const std::string& fragmentSource) {
+GLuint Link(std::string_view name, const char* vertexSource, const std::string& fragmentSource) {
   const GLuint program = glCreateProgram();
   for (const auto& [kind, source] :
-       {std::pair(GL_VERTEX_SHADER, kVertexSource), {GL_FRAGMENT_SHADER, fragmentSource.c_str()}}) {
+       {std::pair(GL_VERTEX_SHADER, vertexSource), {GL_FRAGMENT_SHADER, fragmentSource.c_str()}}) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -83,7 +88,9 @@ GLuint Link(std::string_view name, const std::string& fragmentSource) {
 
 GLuint Compile(std::string_view name) {
   for (const auto& [known, source] : kFragmentSources) {
-    if (known == name) return Link(name, std::string(kFragmentPrologue).append(source));
+    if (known != name) continue;
+    return Link(name, name == kCopyShader ? kCopyVertexSource : kVertexSource,
+                std::string(kFragmentPrologue).append(source));
   }
   LogError("There is no shader named \"{}\"", name);
   return 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <future>
 #include <limits>
+#include <utility>
 
 #include "platform/base/assets.h"
 #include "platform/base/log.h"
@@ -65,10 +66,16 @@ void PutBakedPages(const Texture& texture, int scale, int copies) {
 
 TextureStore::~TextureStore() { ReleaseExpired(std::numeric_limits<long>::max()); }
 
+void TextureStore::Delete(const Resident& resident) {
+  for (const unsigned name : {resident.Name, resident.Next}) {
+    if (name != 0) glDeleteTextures(1, &name);
+  }
+}
+
 void TextureStore::ReleaseExpired(long frame) {
   std::erase_if(residents_, [frame](const auto& entry) {
     if (entry.second.ExpiryFrame > frame) return false;
-    glDeleteTextures(1, &entry.second.Name);
+    Delete(entry.second);
     return true;
   });
 }
@@ -76,7 +83,7 @@ void TextureStore::ReleaseExpired(long frame) {
 void TextureStore::Release(std::uint64_t texture) {
   const auto found = residents_.find(texture);
   if (found == residents_.end()) return;
-  glDeleteTextures(1, &found->second.Name);
+  Delete(found->second);
   residents_.erase(found);
 }
 
@@ -94,6 +101,26 @@ unsigned TextureStore::Bind(const Texture& texture) {
   glBindTexture(GL_TEXTURE_2D_ARRAY, resident.Name);
   if (isNew) Upload(texture);
   return resident.Name;
+}
+
+unsigned TextureStore::BindNextPicture(const Texture& target) {
+  const bool isNew = !Holds(target.Id);
+  const unsigned name = Bind(target);
+  // The first picture is drawn straight in, so that nobody reads an empty one.
+  if (isNew) return name;
+  Resident& resident = residents_[target.Id];
+  const bool firstNext = resident.Next == 0;
+  if (firstNext) glGenTextures(1, &resident.Next);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, resident.Next);
+  if (firstNext) Upload(target);
+  resident.DrawnNext = true;
+  return resident.Next;
+}
+
+void TextureStore::EndFrame() {
+  for (auto& [id, resident] : residents_) {
+    if (std::exchange(resident.DrawnNext, false)) std::swap(resident.Name, resident.Next);
+  }
 }
 
 void TextureStore::Upload(const Texture& texture) {

@@ -21,6 +21,11 @@ class TextureStore {
   void BeginFrame(int screenHeight);
   // Binds the texture to the active unit, uploading it first if need be, and returns its GL name.
   unsigned Bind(const Texture& texture);
+  // Binds the target to draw into it in every frame. Once it holds a picture, the next one is drawn into a second
+  // texture, and the two change places at the end of the frame: reading the target then never waits for what is
+  // being drawn into it, which a GL that runs in software would finish first. It is read a frame late.
+  unsigned BindNextPicture(const Texture& target);
+  void EndFrame();
   // Whether the texture is resident, so that a target still has what was last drawn into it.
   bool Holds(std::uint64_t textureId) const { return residents_.contains(textureId); }
   // Fills the cells that have been handed out since the last call.
@@ -29,11 +34,15 @@ class TextureStore {
  private:
   struct Resident {
     unsigned Name = 0;
+    // A target's next picture, while it is drawn.
+    unsigned Next = 0;
+    bool DrawnNext = false;
     long ExpiryFrame = 0;
   };
 
   void Upload(const Texture& texture);
   void Release(std::uint64_t texture);
+  static void Delete(const Resident& resident);
   void ReleaseExpired(long frame);
 
   std::unordered_map<std::uint64_t, Resident> residents_;
