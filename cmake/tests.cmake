@@ -27,6 +27,8 @@ add_dependencies(game_tests assets)
 add_test(NAME RealWindow COMMAND xvfb-run -a ${PROJECT_SOURCE_DIR}/tests/window_test.sh $<TARGET_FILE:vessas-farm>)
 add_test(NAME FullScreen COMMAND xvfb-run -a -s "-screen 0 1366x768x24" ${PROJECT_SOURCE_DIR}/tests/full_screen_test.sh
                                  $<TARGET_FILE:vessas-farm>)
+# A window that never shows would hold the run up.
+set_tests_properties(RealWindow FullScreen PROPERTIES TIMEOUT 300)
 # The program tells the version that the package is built with.
 string(REPLACE "." "\\." version_pattern ${PROJECT_VERSION})
 add_test(NAME Version COMMAND vessas-farm --version)

@@ -5,8 +5,14 @@ set -euo pipefail
 source "$(dirname "$0")/real_window.sh"
 trap 'kill "${game:-}" "${manager:-}" 2>/dev/null && wait; rm -rf "$XDG_DATA_HOME"' EXIT
 
-openbox 2>/dev/null &
+# A window mapped while the manager is still starting may never be shown, so the game waits for it.
+openbox --startup "touch $XDG_DATA_HOME/managed" 2>/dev/null &
 manager=$!
+for _ in $(seq 120); do
+  [[ -e $XDG_DATA_HOME/managed ]] && break
+  kill -0 "$manager" || fail "the window manager has ended"
+  sleep 0.25
+done
 "$program" >"$XDG_DATA_HOME/log" 2>&1 &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name "Vessa's Farm")
