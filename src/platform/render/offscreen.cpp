@@ -30,6 +30,7 @@ Offscreen* Offscreen::Get() {
 Offscreen::Offscreen() : renderer_(std::make_unique<gl::Renderer>()) {
   glGenFramebuffers(1, &framebuffer_);
   glGenRenderbuffers(1, &colorBuffer_);
+  glGenRenderbuffers(1, &depthBuffer_);
 }
 
 void Offscreen::Draw(const DrawList& list) {
@@ -39,6 +40,9 @@ void Offscreen::Draw(const DrawList& list) {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size_.x, size_.y);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size_.x, size_.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
   }
   renderer_->Draw(list, framebuffer_);
   glFinish();

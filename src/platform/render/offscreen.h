@@ -28,6 +28,7 @@ class Offscreen {
   std::unique_ptr<gl::Renderer> renderer_;
   unsigned framebuffer_ = 0;
   unsigned colorBuffer_ = 0;
+  unsigned depthBuffer_ = 0;
   glm::ivec2 size_{0};
 };
 

@@ -14,6 +14,9 @@ namespace platform::gl {
 namespace {
 
 constexpr int kIndicesPerQuad = 6;
+// The depths that quads take, around the middle; the underlay's copy lies behind them all.
+constexpr float kDepthRange = 1.6f;
+constexpr float kMostDepthStep = 0.01f;
 
 // GL takes offsets into buffers as pointers.
 const void* Offset(std::size_t bytes) { return std::bit_cast<const void*>(bytes); }
@@ -31,6 +34,7 @@ Renderer::Renderer() {
   glGenBuffers(1, &indexBuffer_);
   glGenFramebuffers(1, &targetFramebuffer_);
   glGenVertexArrays(1, &noVertices_);
+  glGenBuffers(1, &occluderIndexBuffer_);
   glGenSamplers(2, mapSamplers_.data());
   glSamplerParameteri(mapSamplers_[0], GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glSamplerParameteri(mapSamplers_[1], GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -49,6 +53,7 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() {
   glDeleteSamplers(2, mapSamplers_.data());
+  glDeleteBuffers(1, &occluderIndexBuffer_);
   glDeleteVertexArrays(1, &noVertices_);
   glDeleteFramebuffers(1, &targetFramebuffer_);
   glDeleteBuffers(1, &indexBuffer_);
@@ -72,11 +77,13 @@ void Renderer::Draw(const DrawList& list, unsigned screen) {
     if (AlreadyHolds(list, pass)) continue;
     const glm::ivec2 size = pass.Target != nullptr ? pass.Target->Size : list.ScreenSize();
     if (pass.Target == nullptr) beginScreen(&pass, size);
-    BeginPass(pass, screen, size);
+    BeginPass(list, pass, screen, size);
     for (const DrawList::Batch& batch : list.Batches().subspan(pass.FirstBatch, pass.BatchCount)) {
       // A texture cannot be drawn into itself.
       if (pass.Target == nullptr || batch.State.Texture != pass.Target) DrawBatch(list, batch, size);
     }
+    glDisable(GL_DEPTH_TEST);
+    nearerEachQuad_ = 0;
   }
   beginScreen(nullptr, list.ScreenSize());
   glBindFramebuffer(GL_FRAMEBUFFER, screen);
@@ -124,7 +131,7 @@ void Renderer::UploadQuads(std::span<const Quad> quads) {
                GL_STATIC_DRAW);
 }
 
-void Renderer::BeginPass(const DrawList::Pass& pass, unsigned screen, glm::ivec2 size) {
+void Renderer::BeginPass(const DrawList& list, const DrawList::Pass& pass, unsigned screen, glm::ivec2 size) {
   glViewport(0, 0, size.x, size.y);
   glBindFramebuffer(GL_FRAMEBUFFER, pass.Target != nullptr ? targetFramebuffer_ : screen);
   if (pass.Target != nullptr) {
@@ -132,6 +139,8 @@ void Renderer::BeginPass(const DrawList::Pass& pass, unsigned screen, glm::ivec2
     const unsigned name = pass.Reusable ? textures_.Bind(target) : textures_.BindNextPicture(target);
     glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, name, 0, 0);
   }
+  // A backdrop shows a scene of many layers.
+  if (pass.Target == nullptr && pass.Underlay != nullptr && ScreenHasDepth(screen)) MarkOccluders(list, pass, size);
   if (pass.Underlay != nullptr) {
     DrawUnderlay(*pass.Underlay, size);
   } else if (pass.Target != nullptr) {
@@ -139,6 +148,55 @@ void Renderer::BeginPass(const DrawList::Pass& pass, unsigned screen, glm::ivec2
   } else if (pass.Background) {
     Clear(WithAlpha(*pass.Background, 1));
   }
+}
+
+bool Renderer::ScreenHasDepth(unsigned screen) {
+  if (!screenDepth_ || screenDepth_->first != screen) {
+    const GLenum attachment = screen == 0 ? GL_DEPTH : GL_DEPTH_ATTACHMENT;
+    GLint kind = GL_NONE;
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &kind);
+    if (kind != GL_NONE) {
+      glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    }
+    screenDepth_.emplace(screen, bits >= 24);
+  }
+  return screenDepth_->second;
+}
+
+// What the occluders hide is then passed over by the depth test, before its texels are sampled. Each occluder's marks
+// lie a little behind itself, so that it still paints its own.
+void Renderer::MarkOccluders(const DrawList& list, const DrawList::Pass& pass, glm::ivec2 size) {
+  nearerEachQuad_ = std::min(kDepthRange / static_cast<float>(list.Quads().size() + 1), kMostDepthStep);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  occluders_.Find(list, pass);
+  const GLuint program = shaders_.Program(kOccluderShader);
+  if (!occluders_.Runs.empty() && program != 0) {
+    glUseProgram(program);
+    SetPlaces(program, size, kDepthRange / 2 + nearerEachQuad_ / 4);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthFunc(GL_LESS);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, occluderIndexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(occluders_.Indices).size_bytes()),
+                 occluders_.Indices.data(), GL_STREAM_DRAW);
+    for (const Occluders::Run& run : occluders_.Runs) {
+      textures_.Bind(*run.Texture);
+      glDrawElements(GL_TRIANGLES, run.IndexCount, GL_UNSIGNED_INT, Offset(sizeof(GLuint) * run.FirstIndex));
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  }
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_LEQUAL);
+}
+
+void Renderer::SetPlaces(unsigned program, glm::ivec2 viewSize, float farthest) const {
+  glUniform2f(glGetUniformLocation(program, "viewSize"), static_cast<float>(viewSize.x),
+              static_cast<float>(viewSize.y));
+  glUniform1f(glGetUniformLocation(program, "farthest"), farthest);
+  glUniform1f(glGetUniformLocation(program, "nearerEachQuad"), nearerEachQuad_);
 }
 
 // A copy costs a GL that runs in software a fraction of what drawing the picture's layers would. It is drawn, not
@@ -172,8 +230,7 @@ void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, glm
   const GLuint program = shaders_.Program(state.Material != nullptr ? state.Material->Shader : plainShader);
   if (program == 0) return;
   glUseProgram(program);
-  glUniform2f(glGetUniformLocation(program, "viewSize"), static_cast<float>(viewSize.x),
-              static_cast<float>(viewSize.y));
+  SetPlaces(program, viewSize, kDepthRange / 2);
   if (state.Material != nullptr) ApplyMaterial(*state.Material, program);
   if (state.Texture != nullptr) textures_.Bind(*state.Texture);
   (state.Blended ? glEnable : glDisable)(GL_BLEND);

@@ -9,6 +9,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/gl/shaders.h"
 #include "platform/render/gl/texture_store.h"
+#include "platform/render/occluders.h"
 
 namespace platform::gl {
 
@@ -36,7 +37,11 @@ class Renderer {
   void UploadQuads(std::span<const Quad> quads);
   // Whether the pass paints every pixel of the screen before it draws.
   static bool Covers(const DrawList::Pass& pass, glm::ivec2 size);
-  void BeginPass(const DrawList::Pass& pass, unsigned screen, glm::ivec2 size);
+  void BeginPass(const DrawList& list, const DrawList::Pass& pass, unsigned screen, glm::ivec2 size);
+  bool ScreenHasDepth(unsigned screen);
+  void MarkOccluders(const DrawList& list, const DrawList::Pass& pass, glm::ivec2 size);
+  // The uniforms that place a program's quads on the screen and in depth.
+  void SetPlaces(unsigned program, glm::ivec2 viewSize, float farthest) const;
   void DrawUnderlay(const Texture& picture, glm::ivec2 size);
   void DrawBatch(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 viewSize);
   void ApplyMaterial(const Material& material, unsigned program);
@@ -52,6 +57,12 @@ class Renderer {
   // Both repeat; the first smooths and the second does not.
   std::array<unsigned, 2> mapSamplers_{};
   std::size_t indexedQuads_ = 0;
+  Occluders occluders_;
+  unsigned occluderIndexBuffer_ = 0;
+  // While occluders are marked, the depth between one quad and the next, and otherwise 0.
+  float nearerEachQuad_ = 0;
+  // Whether the screen's framebuffer has a depth buffer, asked once.
+  std::optional<std::pair<unsigned, bool>> screenDepth_;
   // By texture.
   std::unordered_map<std::uint64_t, Held> held_;
 };

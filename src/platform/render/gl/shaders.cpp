@@ -14,19 +14,21 @@ layout(location = 0) in vec4 positionAndUv;
 layout(location = 1) in vec4 vertexTint;
 layout(location = 2) in vec4 vertexLook;
 uniform vec2 viewSize;
+// Each quad lies nearer than those before it, for the depth test that skips what occluders hide.
+uniform float farthest, nearerEachQuad;
 out vec2 uv;
 out vec4 tint;
 flat out vec4 look;
 void main() {
-  gl_Position = vec4(positionAndUv.xy / viewSize * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(positionAndUv.xy / viewSize * 2.0 - 1.0, farthest - float(gl_VertexID >> 2) * nearerEachQuad, 1.0);
   uv = positionAndUv.zw;
   tint = vertexTint;
   look = vertexLook;
 })";
 
-// One triangle that covers the viewport.
+// One triangle that covers the viewport, behind every quad.
 constexpr const char* kCopyVertexSource = R"(#version 300 es
-void main() { gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0.0, 1.0); })";
+void main() { gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0.99, 1.0); })";
 
 constexpr std::string_view kFragmentPrologue = R"(#version 300 es
 precision highp float;
@@ -40,6 +42,7 @@ out vec4 fragment;
 
 constexpr std::pair<std::string_view, std::string_view> kFragmentSources[] = {
     {kColorShader, "void main() { fragment = tint; }"},
+    {kOccluderShader, "void main() { if (texture(mainTexture, vec3(uv, look.x)).a < 1.0) discard; }"},
     {kCopyShader, "void main() { fragment = texelFetch(mainTexture, ivec3(gl_FragCoord.xy, 0), 0); }"},
     {kPlainSpriteShader, "void main() { fragment = texture(mainTexture, vec3(uv, look.x)) * tint; }"},
     {kSpriteShader, R"(

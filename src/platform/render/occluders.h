@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+
+namespace platform {
+
+// The quads of a pass that hide all that lies under their opaque texels: plain sprites, fully tinted, that are large
+// enough to be worth a second look. Their opaque texels are marked first, nearest first, so that what they hide need
+// not be painted: in a scene of many layers a GL that runs in software spends most of its time on such pixels.
+struct Occluders {
+  // Drawn in order, each from one texture.
+  struct Run {
+    const platform::Texture* Texture;
+    int FirstIndex;
+    int IndexCount;
+  };
+
+  // Six for each quad, as for the pass itself.
+  std::vector<std::uint32_t> Indices;
+  std::vector<Run> Runs;
+
+  // In pixels. Marking smaller ones would cost more than it saves.
+  static constexpr float kLeastArea = 4000;
+
+  void Find(const DrawList& list, const DrawList::Pass& pass);
+};
+
+}  // namespace platform
