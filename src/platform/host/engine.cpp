@@ -1,5 +1,7 @@
 #include "platform/host/engine.h"
 
+#include <malloc.h>
+
 #include "platform/audio/audio.h"
 #include "platform/base/per_run.h"
 #include "platform/base/random.h"
@@ -17,6 +19,10 @@
 namespace platform {
 
 Engine::Engine(Host& host) : host_(host) {
+  // Large blocks, such as pictures and the GL's buffers, are mapped and given back as soon as they are freed. Left to
+  // itself the allocator raises this bound after the first such block is freed, and keeps later ones in the process.
+  constexpr int kMappedBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kMappedBlock);
   detail::ResetRunState();
   GameRandom() = Random(host.System().Seed);
   detail::BeginServices(host);
