@@ -168,7 +168,7 @@ std::string Campaign::Progress() const {
   const PlayerSaveData& data = PlayerData();
   return fmt::format(
       R"({{"Orders":{},"XPLevel":{},"Experience":{},"Coins":{},"FarmLevel":{},"Stored":{},"QuestsClaimed":{},)"
-      R"("WaterLevels":{},"WaitingSeconds":{:.0f},"GameSeconds":{:.0f},"ResidentMiB":{:.0f}}})",
+      R"("WaterLevels":{},"WaitingSeconds":{:.0f},"GameSeconds":{:.0f},"ResidentMiB":{:.2f}}})",
       tally_.Orders, data.XPLevel, TotalExperience(), data.Gold, data.FarmSave.FarmLevel, data.StorageTotalItems(),
       QuestsClaimed(), tally_.WaterLevels, tally_.WaitingSeconds, session_.PlayedSeconds(), ResidentMiB());
 }
@@ -179,7 +179,7 @@ std::string Campaign::Summary() const {
   return fmt::format(
       R"({{"Ending":{},"Orders":{},"XPLevel":{},"QuestsClaimed":{},"GameSeconds":{:.0f},"Errors":{},)"
       R"("LevelArrivals":{{{}}},"WaitingShare":{:.3f},"GrindingSeconds":{:.0f},"RepeatedOrders":{},"WaterLevels":{},)"
-      R"("Losses":{},"Restarts":{},"Coins":{},"ResidentMiB":{:.0f}}})",
+      R"("Losses":{},"Restarts":{},"Coins":{},"ResidentMiB":{:.2f}}})",
       PlayerData().EndingCompleted, tally_.Orders, PlayerData().XPLevel, QuestsClaimed(), session_.PlayedSeconds(),
       session_.Errors(), fmt::join(arrivals, ","), WaitingShare(), tally_.GrindingSeconds, tally_.RepeatedOrders,
       tally_.WaterLevels, tally_.Losses, tally_.Restarts, PlayerData().Gold, ResidentMiB());
