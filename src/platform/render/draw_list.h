@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -30,6 +31,11 @@ struct Vertex {
 
 // Corners in order around the edge. A triangle repeats its last one.
 using Quad = std::array<Vertex, 4>;
+
+// The corners of the two triangles that draw a quad, given the number of its first corner among all corners.
+constexpr std::array<std::uint32_t, 6> TriangleCorners(std::uint32_t first) {
+  return {first, first + 1, first + 2, first, first + 2, first + 3};
+}
 
 // What one draw call has in common.
 struct DrawState {

@@ -34,9 +34,9 @@ void Occluders::Find(const DrawList& list, const DrawList::Pass& pass) {
       if (Runs.empty() || Runs.back().Texture != state.Texture) {
         Runs.push_back({state.Texture, static_cast<int>(Indices.size()), 0});
       }
-      const auto first = static_cast<std::uint32_t>(4 * index);
-      Indices.insert(Indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-      Runs.back().IndexCount += 6;
+      const auto corners = TriangleCorners(static_cast<std::uint32_t>(4 * index));
+      Indices.insert(Indices.end(), corners.begin(), corners.end());
+      Runs.back().IndexCount += static_cast<int>(corners.size());
     }
   }
 }

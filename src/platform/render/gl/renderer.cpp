@@ -13,7 +13,7 @@
 namespace platform::gl {
 namespace {
 
-constexpr int kIndicesPerQuad = 6;
+constexpr int kIndicesPerQuad = static_cast<int>(TriangleCorners(0).size());
 // The depths that quads take, around the middle; the underlay's copy lies behind them all.
 constexpr float kDepthRange = 1.6f;
 constexpr float kMostDepthStep = 0.01f;
@@ -125,7 +125,8 @@ void Renderer::UploadQuads(std::span<const Quad> quads) {
   std::vector<GLuint> indices;
   indices.reserve(indexedQuads_ * kIndicesPerQuad);
   for (GLuint first = 0; first < 4 * indexedQuads_; first += 4) {
-    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    const auto corners = TriangleCorners(first);
+    indices.insert(indices.end(), corners.begin(), corners.end());
   }
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
                GL_STATIC_DRAW);

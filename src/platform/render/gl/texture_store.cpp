@@ -93,13 +93,17 @@ void TextureStore::BeginFrame(int screenHeight) {
   screenHeight_ = screenHeight;
 }
 
+void TextureStore::BindOrMake(unsigned& name, const Texture& texture) {
+  const bool isNew = name == 0;
+  if (isNew) glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, name);
+  if (isNew) Upload(texture);
+}
+
 unsigned TextureStore::Bind(const Texture& texture) {
   Resident& resident = residents_[texture.Id];
   resident.ExpiryFrame = frame_ + (texture.From == Texture::Source::Atlas ? kAtlasLife : kPictureLife);
-  const bool isNew = resident.Name == 0;
-  if (isNew) glGenTextures(1, &resident.Name);
-  glBindTexture(GL_TEXTURE_2D_ARRAY, resident.Name);
-  if (isNew) Upload(texture);
+  BindOrMake(resident.Name, texture);
   return resident.Name;
 }
 
@@ -109,10 +113,7 @@ unsigned TextureStore::BindNextPicture(const Texture& target) {
   // The first picture is drawn straight in, so that nobody reads an empty one.
   if (isNew) return name;
   Resident& resident = residents_[target.Id];
-  const bool firstNext = resident.Next == 0;
-  if (firstNext) glGenTextures(1, &resident.Next);
-  glBindTexture(GL_TEXTURE_2D_ARRAY, resident.Next);
-  if (firstNext) Upload(target);
+  BindOrMake(resident.Next, target);
   resident.DrawnNext = true;
   return resident.Next;
 }

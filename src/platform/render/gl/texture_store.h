@@ -40,6 +40,8 @@ class TextureStore {
     long ExpiryFrame = 0;
   };
 
+  // Binds the GL texture of that name, making and filling it first if there is none yet.
+  void BindOrMake(unsigned& name, const Texture& texture);
   void Upload(const Texture& texture);
   void Release(std::uint64_t texture);
   static void Delete(const Resident& resident);
