@@ -1,7 +1,7 @@
 #include "platform/scene/ref.h"
 
 #include <cstdlib>
-#include <deque>
+#include <memory>
 #include <vector>
 
 #include "platform/base/log.h"
@@ -10,8 +10,17 @@
 namespace platform {
 namespace {
 
+// Slots come in large chunks, and the list of free ones starts at a size that the allocator maps apart, as it does
+// when the list grows again. Small blocks kept for good all through the heap would keep what is freed around them in
+// the process.
 struct Slots {
-  std::deque<detail::Slot> All;
+  static constexpr std::size_t kChunk = 4096;
+  static constexpr std::size_t kFirstFreeRoom = (1 << 20) / sizeof(detail::Slot*);
+
+  Slots() { Free.reserve(kFirstFreeRoom); }
+
+  std::vector<std::unique_ptr<detail::Slot[]>> Chunks;
+  std::size_t UsedOfLast = kChunk;
   std::vector<detail::Slot*> Free;
 };
 
@@ -23,7 +32,13 @@ Slots& TheSlots() {
 
 detail::Slot* TakeSlot() {
   Slots& slots = TheSlots();
-  if (slots.Free.empty()) return &slots.All.emplace_back();
+  if (slots.Free.empty()) {
+    if (slots.UsedOfLast == Slots::kChunk) {
+      slots.Chunks.push_back(std::make_unique<detail::Slot[]>(Slots::kChunk));
+      slots.UsedOfLast = 0;
+    }
+    return &slots.Chunks.back()[slots.UsedOfLast++];
+  }
   detail::Slot* slot = slots.Free.back();
   slots.Free.pop_back();
   return slot;
