@@ -180,9 +180,13 @@ void FarmItem::UpdateArrow() {
 void FarmItem::UpdateHighlights() {
   const bool selected = TheGrid().SelectedFarmItem == this && !IsDragging();
   const bool glows = (selected || (FarmItemBase && FarmItemBase->NeedGlowDraggingItem())) && QuicandoTickCount <= 0;
+  const bool shown = glows || IsDragging();
+  // Nearly all items show no ground, and reaching for it in every frame is a good part of a large farm's update.
+  if (!shown && !groundShown_) return;
   Object* ground = Grid->Owner();
-  if (ground->ActiveSelf() != (glows || IsDragging())) ground->SetActive(!ground->ActiveSelf());
-  if (!ground->ActiveSelf()) return;
+  ground->SetActive(shown);
+  groundShown_ = shown;
+  if (!shown) return;
 
   FieldGlow->SetEnabled(glows);
   Grid->SetEnabled(IsDragging());

@@ -148,6 +148,8 @@ class FarmItem : public Component {
   void UpdateHighlights();
 
   FarmStatus status_ = FarmStatus::OnBoard;
+  // Whether the ground under the item shows; until the first update, as it may.
+  bool groundShown_ = true;
   bool paid_ = true;
   Vec3 restingPosition_{0};
   bool restingFlipped_ = false;
