@@ -81,15 +81,22 @@ int SceneDrawer::OpenGroup(int parent, bool onCanvas) {
 }
 
 void SceneDrawer::Collect(const Object& object, Context context) {
+  // An object's graphics wait until all its scopes apply.
+  const std::size_t first = waiting_.size();
   for (const auto& component : object.Components()) {
-    if (component->IsLive()) ApplyScope(*component, RoleOf(*component), context);
-  }
-  if (context.Alpha <= 0) return;
-  for (const auto& component : object.Components()) {
-    if (component->IsLive() && RoleOf(*component) == Role::Graphic) {
-      AddGraphic(static_cast<const Graphic&>(*component), context);
+    if (!component->IsLive()) continue;
+    const Role role = RoleOf(*component);
+    if (role == Role::Graphic) {
+      waiting_.push_back(static_cast<const Graphic*>(component.get()));
+    } else {
+      ApplyScope(*component, role, context);
     }
   }
+  if (context.Alpha > 0) {
+    for (std::size_t index = first; index < waiting_.size(); ++index) AddGraphic(*waiting_[index], context);
+  }
+  waiting_.resize(first);
+  if (context.Alpha <= 0) return;
   for (const Object* child : object.Children()) {
     if (child->ActiveInScene()) Collect(*child, context);
   }

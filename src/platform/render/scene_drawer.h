@@ -96,6 +96,8 @@ class SceneDrawer {
   int groupCount_ = 0;
   std::vector<Mask> masks_;
   std::vector<Backdrop> backdrops_;
+  // The graphics of the objects that Collect is in, from the outermost.
+  std::vector<const platform::Graphic*> waiting_;
 };
 
 }  // namespace platform
