@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -43,7 +44,18 @@ Error Parse(std::string_view text, Tree& tree) {
   return std::nullopt;
 }
 
-std::string Quoted(std::string_view text) { return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace); }
+// Most texts need no escapes and no checks of their bytes: they are copied as they are, which saves a late game's save
+// most of its time.
+void AppendQuoted(std::string& output, std::string_view text) {
+  const bool plain = std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+  if (!plain) {
+    output += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return;
+  }
+  output += '"';
+  output += text;
+  output += '"';
+}
 
 std::optional<std::int64_t> AsWholeNumber(const Json& node) {
   if (node.is_number_unsigned() && !std::in_range<std::int64_t>(node.get<std::uint64_t>())) return std::nullopt;
@@ -112,7 +124,7 @@ void Archive::Value(bool& value) {
 
 void Archive::Value(std::string& value) {
   if (!reading_) {
-    output_ += Quoted(value);
+    AppendQuoted(output_, value);
   } else if (reader_->Node().is_string()) {
     value = reader_->Node().get<std::string>();
   } else {
@@ -166,7 +178,8 @@ std::int64_t Archive::WholeNumber(std::int64_t value, std::int64_t least, std::i
 bool Archive::EnterField(std::string_view key) {
   if (!reading_) {
     WriteSeparator();
-    output_ += Quoted(key) + ':';
+    AppendQuoted(output_, key);
+    output_ += ':';
     return true;
   }
   if (error_ || !Has(key)) return false;

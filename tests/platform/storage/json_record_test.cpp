@@ -105,6 +105,21 @@ TEST(JsonRecord, WhatIsWrittenCanAlwaysBeRead) {
   EXPECT_TRUE(barn.Crops.empty());
 }
 
+TEST(JsonRecord, TextsAreEscapedOnlyWhereJsonAsks) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain ~ text", R"("plain ~ text")"},
+      {"", R"("")"},
+      {"a\"b\\c", R"("a\"b\\c")"},
+      {"tab\tline\n\x01", R"("tab\tline\n\u0001")"},
+      {"\x7f", "\"\x7f\""},
+      {"café", R"("café")"},
+      {"bad\xff", "\"bad\uFFFD\""},
+  };
+  for (const auto& [name, written] : cases) {
+    EXPECT_EQ(ToJson(Crop{name}), R"({"Name":)" + written + "}") << name;
+  }
+}
+
 TEST(JsonRecord, ChildrenKeepTheirOrder) {
   EXPECT_THAT(JsonChildren(R"({"b": {"x": 1}, "a": "t"})").value(),
               ElementsAre(FieldsAre("b", R"({"x":1})"), FieldsAre("a", R"("t")")));
