@@ -165,8 +165,8 @@ bool Renderer::ScreenHasDepth(unsigned screen) {
   return screenDepth_->second;
 }
 
-// What the occluders hide is then passed over by the depth test, before its texels are sampled. Each occluder's marks
-// lie a little behind itself, so that it still paints its own.
+// Their opaque texels are painted here, and what they hide is then passed over by the depth test, before its texels are
+// sampled. Each occluder's marks lie a little in front of itself, so that it then paints only its edges.
 void Renderer::MarkOccluders(const DrawList& list, const DrawList::Pass& pass, glm::ivec2 size) {
   nearerEachQuad_ = std::min(kDepthRange / static_cast<float>(list.Quads().size() + 1), kMostDepthStep);
   glDepthMask(GL_TRUE);
@@ -176,8 +176,8 @@ void Renderer::MarkOccluders(const DrawList& list, const DrawList::Pass& pass, g
   const GLuint program = shaders_.Program(kOccluderShader);
   if (!occluders_.Runs.empty() && program != 0) {
     glUseProgram(program);
-    SetPlaces(program, size, kDepthRange / 2 + nearerEachQuad_ / 4);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    SetPlaces(program, size, kDepthRange / 2 - nearerEachQuad_ / 4);
+    glDisable(GL_BLEND);
     glDepthFunc(GL_LESS);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, occluderIndexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(occluders_.Indices).size_bytes()),
@@ -187,7 +187,6 @@ void Renderer::MarkOccluders(const DrawList& list, const DrawList::Pass& pass, g
       glDrawElements(GL_TRIANGLES, run.IndexCount, GL_UNSIGNED_INT, Offset(sizeof(GLuint) * run.FirstIndex));
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   }
   glDepthMask(GL_FALSE);
   glDepthFunc(GL_LEQUAL);

@@ -42,7 +42,12 @@ out vec4 fragment;
 
 constexpr std::pair<std::string_view, std::string_view> kFragmentSources[] = {
     {kColorShader, "void main() { fragment = tint; }"},
-    {kOccluderShader, "void main() { if (texture(mainTexture, vec3(uv, look.x)).a < 1.0) discard; }"},
+    {kOccluderShader, R"(
+void main() {
+  vec4 texel = texture(mainTexture, vec3(uv, look.x));
+  if (texel.a < 1.0) discard;
+  fragment = vec4(mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), look.w), 1.0) * tint;
+})"},
     {kCopyShader, "void main() { fragment = texelFetch(mainTexture, ivec3(gl_FragCoord.xy, 0), 0); }"},
     {kPlainSpriteShader, "void main() { fragment = texture(mainTexture, vec3(uv, look.x)) * tint; }"},
     {kSpriteShader, R"(

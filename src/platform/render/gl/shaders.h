@@ -11,7 +11,7 @@ inline constexpr std::string_view kSpriteShader = "Sprite";
 // Draws sprites that are neither greyed nor glyphs, for less than the one above costs a GL that runs in software.
 inline constexpr std::string_view kPlainSpriteShader = "PlainSprite";
 inline constexpr std::string_view kColorShader = "Color";
-// Marks the depth of a quad's opaque texels, and paints nothing.
+// Paints a quad's opaque texels and marks their depth, as the sprite shaders would paint them.
 inline constexpr std::string_view kOccluderShader = "Occluder";
 // Copies the first page of its texture onto the viewport, pixel for pixel, with no vertices: draw three.
 inline constexpr std::string_view kCopyShader = "Copy";
