@@ -137,7 +137,7 @@ baked::SpriteRecord RecordOf(const Entry& entry, const Place& place, glm::vec2 p
   const platform::Box trim{{from.x, 1 - to.y}, {to.x, 1 - from.y}};
   const platform::Box uv{(corner + glm::vec2(0, size.y)) / pageSize, (corner + glm::vec2(size.x, 0)) / pageSize};
   return {ToName(drawing.Name), ToName(entry.Atlas), drawing.Size, drawing.Pivot, drawing.Border, trim, uv, texture,
-          place.Page,           entry.Cutout.Opaque};
+          place.Page,           entry.Cutout.Solid};
 }
 
 std::string IndexOf(const std::vector<TexturePlan>& plans) {

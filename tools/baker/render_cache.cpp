@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include "files.h"
+#include "platform/render/baked_art.h"
 
 namespace baker {
 namespace {
@@ -24,7 +25,7 @@ Cutout FindCutout(const Bitmap& doubled) {
     }
   }
   first = glm::max(glm::min(first, last) - 1, 0);
-  return {first, glm::min(last + 2, canvas) - first, doubled.IsOpaque() ? 1 : 0};
+  return {first, glm::min(last + 2, canvas) - first};
 }
 
 Bitmap Crop(const Bitmap& whole, glm::ivec2 offset, glm::ivec2 size) {
@@ -36,7 +37,9 @@ Bitmap Crop(const Bitmap& whole, glm::ivec2 offset, glm::ivec2 size) {
 }  // namespace
 
 Cutout RenderCache::Prepare(const Drawing& drawing) const {
-  const std::filesystem::path record = folder_ / (drawing.Digest + ".cutout");
+  // Named for the version of the index, whose records it feeds.
+  const std::filesystem::path record =
+      folder_ / (drawing.Digest + ".v" + std::to_string(platform::baked::kVersion) + ".cutout");
   Cutout cutout;
   if (std::filesystem::exists(record)) {
     if (const std::string bytes = ReadFile(record); bytes.size() == sizeof cutout) {
@@ -47,6 +50,7 @@ Cutout RenderCache::Prepare(const Drawing& drawing) const {
   const Bitmap whole = drawing.Render(drawing.Canvas() * 2);
   cutout = FindCutout(whole);
   const Bitmap doubled = Crop(whole, cutout.Offset * 2, cutout.Size * 2);
+  cutout.Solid = doubled.SolidShare();
   WriteFile(BitmapFile(drawing, 2), PackBitmap(doubled));
   WriteFile(BitmapFile(drawing, 1), PackBitmap(doubled.Halved()));
   WriteFile(record, BytesOf(cutout));  // Last, because it vouches for the other two.

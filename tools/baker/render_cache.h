@@ -11,7 +11,8 @@ namespace baker {
 struct Cutout {
   glm::ivec2 Offset{0};
   glm::ivec2 Size{0};
-  int Opaque = 0;
+  // Of its pixels, as `Bitmap::SolidShare` gives it.
+  float Solid = 0;
 };
 
 // Rendered drawings, kept by the digest of their sources. Several bakers may share one folder at the same time.

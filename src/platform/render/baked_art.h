@@ -13,7 +13,7 @@
 namespace platform::baked {
 
 inline constexpr std::string_view kIndexFile = "art/index.bin";
-inline constexpr std::uint32_t kVersion = 1;
+inline constexpr std::uint32_t kVersion = 2;
 
 // The atlas that holds the interface. Its texture also takes the glyphs, so that words never cost a draw call.
 inline constexpr std::string_view kInterfaceAtlas = "ui";
@@ -46,7 +46,7 @@ struct SpriteRecord {
   Box Uv;
   std::uint32_t Texture = 0;
   std::int32_t Page = 0;
-  std::int32_t Opaque = 0;
+  float Solid = 0;
 };
 
 // A page is a packed bitmap with `scale` (1 or 2) pixels to a unit.

@@ -24,8 +24,10 @@ bool IsSaneSize(int width, int height) { return width > 0 && height > 0 && width
 
 }  // namespace
 
-bool Bitmap::IsOpaque() const {
-  return std::ranges::all_of(Pixels, [](Pixel pixel) { return pixel.a == 255; });
+float Bitmap::SolidShare() const {
+  if (Pixels.empty()) return 1;
+  const auto solid = std::ranges::count_if(Pixels, [](Pixel pixel) { return pixel.a == 255; });
+  return static_cast<float>(solid) / static_cast<float>(Pixels.size());
 }
 
 Bitmap Bitmap::Halved() const {

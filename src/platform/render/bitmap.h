@@ -25,7 +25,8 @@ struct Bitmap {
   Pixel& At(int x, int y) { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
   const Pixel& At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
 
-  bool IsOpaque() const;
+  // The share of its pixels that nothing shows through: 1 when it is opaque.
+  float SolidShare() const;
   // The next mip-map level.
   Bitmap Halved() const;
   // The pixels as picture files and window systems want them.

@@ -16,6 +16,7 @@ struct Box {
   glm::vec2 At(glm::vec2 fraction) const { return Min + Size() * fraction; }
   Box Part(const Box& fractions) const { return {At(fractions.Min), At(fractions.Max)}; }
   Box Intersection(const Box& other) const { return {glm::max(Min, other.Min), glm::min(Max, other.Max)}; }
+  bool operator==(const Box&) const = default;
 };
 
 inline constexpr Box kUnitBox{{0, 0}, {1, 1}};

@@ -15,6 +15,7 @@ void DrawList::Reset(glm::ivec2 screenSize) {
   passes_.clear();
   batches_.clear();
   quads_.clear();
+  mayHide_.clear();
   Glyphs.RecycleIfFull();
 }
 
@@ -28,12 +29,13 @@ bool DrawList::DropPassIfEmpty() {
   return true;
 }
 
-void DrawList::Add(const DrawState& state, const Quad& quad) {
+void DrawList::Add(const DrawState& state, const Quad& quad, bool mayHide) {
   if (const DrawState* last = LastState(); last == nullptr || *last != state) {
     batches_.push_back({state, static_cast<int>(quads_.size()), 0});
     ++passes_.back().BatchCount;
   }
   ++batches_.back().QuadCount;
+  if (mayHide) mayHide_.push_back(static_cast<int>(quads_.size()));
   quads_.push_back(quad);
 }
 

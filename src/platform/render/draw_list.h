@@ -73,8 +73,9 @@ class DrawList {
   // Forgets the last pass if nothing was drawn in it, and says whether it did.
   bool DropPassIfEmpty();
   void SetUnderlay(const Texture* picture) { passes_.back().Underlay = picture; }
-  // Joins the last draw call if that has the same state.
-  void Add(const DrawState& state, const Quad& quad);
+  // Joins the last draw call if that has the same state. A quad that `mayHide` is part of a sprite that is solid enough
+  // to hide what lies under it: see `Occluders`.
+  void Add(const DrawState& state, const Quad& quad, bool mayHide = false);
   // The state of this pass's last draw call, if it has one.
   const DrawState* LastState() const { return passes_.back().BatchCount > 0 ? &batches_.back().State : nullptr; }
 
@@ -82,6 +83,8 @@ class DrawList {
   std::span<const Pass> Passes() const { return passes_; }
   std::span<const Batch> Batches() const { return batches_; }
   std::span<const Quad> Quads() const { return quads_; }
+  // The indices of the quads that may hide, in order.
+  std::span<const int> MayHide() const { return mayHide_; }
   int DrawCalls() const { return static_cast<int>(batches_.size()); }
 
   // Kept from frame to frame.
@@ -92,6 +95,7 @@ class DrawList {
   std::vector<Pass> passes_;
   std::vector<Batch> batches_;
   std::vector<Quad> quads_;
+  std::vector<int> mayHide_;
 };
 
 }  // namespace platform

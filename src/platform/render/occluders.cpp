@@ -25,11 +25,16 @@ bool HidesWhatIsUnder(const Quad& quad) {
 void Occluders::Find(const DrawList& list, const DrawList::Pass& pass) {
   Indices.clear();
   Runs.clear();
+  const std::span<const int> mayHide = list.MayHide();
   for (int next = pass.FirstBatch + pass.BatchCount - 1; next >= pass.FirstBatch; --next) {
     const DrawList::Batch& batch = list.Batches()[next];
     const DrawState& state = batch.State;
     if (state.Texture == nullptr || state.Material != nullptr || !state.Blended) continue;
-    for (int index = batch.FirstQuad + batch.QuadCount - 1; index >= batch.FirstQuad; --index) {
+    // Nearest first.
+    const auto first = std::ranges::lower_bound(mayHide, batch.FirstQuad);
+    const auto last = std::ranges::lower_bound(first, mayHide.end(), batch.FirstQuad + batch.QuadCount);
+    for (auto at = last; at != first;) {
+      const int index = *--at;
       if (!HidesWhatIsUnder(list.Quads()[index])) continue;
       if (Runs.empty() || Runs.back().Texture != state.Texture) {
         Runs.push_back({state.Texture, static_cast<int>(Indices.size()), 0});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/distortion.h"
+#include "platform/render/occluders.h"
 
 namespace platform {
 namespace {
@@ -106,15 +107,18 @@ void Painter::DrawSlice(const Sprite& sprite, const Box& slice, const Box& area,
   Vertex look{{}, {}, Premultiplied(style.Tint), static_cast<float>(sprite.Page), 1, 0, style.Grey ? 1.0f : 0.0f};
   if (style.Additive) look.Tint.a = 0;
   const Texture* texture = sprite.Texture.get();
-  const bool covers = sprite.Opaque && look.Tint.a == 255 && texture->From != Texture::Source::Atlas;
+  const bool covers = sprite.Opaque() && look.Tint.a == 255 && texture->From != Texture::Source::Atlas;
   // The texture's Uv holds only the trimmed part of the sprite.
   const Vec2 texels = glm::abs(sprite.Uv.Size() / sprite.Trim.Size() * slice.Size()) * Vec2(texture->Size);
   const PlaceOfCopy place = PlaceCopy(*texture, sprite.Page, CopyFor(*texture, texels, area), CopiesOf(*texture));
   look.Page = static_cast<float>(place.Layer);
   const Box uv = sprite.Uv.Part(FractionsOf(inked, sprite.Trim));
-  DrawQuad({texture, nullptr, !covers},
-           MakeQuad(area.Part(FractionsOf(inked, slice)),
-                    {place.Corner + uv.Min * place.Side, place.Corner + uv.Max * place.Side}, look));
+  // Its solid share holds for the whole sprite only.
+  const bool whole = slice == kUnitBox && !style.Shown;
+  Place({texture, nullptr, !covers},
+        MakeQuad(area.Part(FractionsOf(inked, slice)),
+                 {place.Corner + uv.Min * place.Side, place.Corner + uv.Max * place.Side}, look),
+        whole && sprite.Solid >= Occluders::kLeastSolidShare);
 }
 
 int Painter::CopiesOf(const Texture& texture) const { return platform::CopiesOf(texture, list_.ScreenSize().y); }
@@ -178,18 +182,20 @@ void Painter::DrawGlyph(GlyphId glyph, Vec2 origin, float size, Color color, flo
                                uv.Part(FractionsOf(inked, cell->Area)), look));
 }
 
-void Painter::DrawQuad(const DrawState& state, const Quad& quad) {
+void Painter::DrawQuad(const DrawState& state, const Quad& quad) { Place(state, quad, false); }
+
+void Painter::Place(const DrawState& state, const Quad& quad, bool mayHide) {
   const Box bounds = BoundsOf(quad);
   const Box visible = bounds.Intersection(clip_);
   if (visible.Empty()) return;
   if (cut_ || visible.Min != bounds.Min || visible.Max != bounds.Max) {
-    DrawClipped(state, quad);
+    DrawClipped(state, quad, mayHide);
   } else {
-    Emit(state, quad);
+    Emit(state, quad, mayHide);
   }
 }
 
-void Painter::DrawClipped(const DrawState& state, const Quad& quad) {
+void Painter::DrawClipped(const DrawState& state, const Quad& quad, bool mayHide) {
   // Five cuts add five corners to a convex shape; a crossed one may gain more.
   constexpr int kMostCorners = 32;
   std::array<Vertex, kMostCorners> buffers[2];
@@ -216,15 +222,15 @@ void Painter::DrawClipped(const DrawState& state, const Quad& quad) {
   cutBy({{0, -1}, -clip_.Max.y});
   if (cut_) cutBy(*cut_);
   for (int index = 1; index + 1 < count; index += 2) {
-    Emit(state, {corners[0], corners[index], corners[index + 1], corners[std::min(index + 2, count - 1)]});
+    Emit(state, {corners[0], corners[index], corners[index + 1], corners[std::min(index + 2, count - 1)]}, mayHide);
   }
 }
 
-void Painter::Emit(const DrawState& state, const Quad& quad) {
+void Painter::Emit(const DrawState& state, const Quad& quad, bool mayHide) {
   if (distortion_ != nullptr) {
     distortion_->Add(list_, state, quad);
   } else {
-    list_.Add(state, quad);
+    list_.Add(state, quad, mayHide);
   }
 }
 

@@ -73,8 +73,10 @@ class Painter {
   int CopiesOf(const Texture& texture) const;
   // The smallest copy of the texture that still has a texel for each pixel, where `texels` of it are laid into `area`.
   int CopyFor(const Texture& texture, Vec2 texels, const Box& area) const;
-  void DrawClipped(const DrawState& state, const Quad& quad);
-  void Emit(const DrawState& state, const Quad& quad);
+  // A quad that `mayHide` is of a sprite that is solid enough to hide what lies under it.
+  void Place(const DrawState& state, const Quad& quad, bool mayHide);
+  void DrawClipped(const DrawState& state, const Quad& quad, bool mayHide);
+  void Emit(const DrawState& state, const Quad& quad, bool mayHide);
 
   DrawList& list_;
   glm::mat4x2 worldToPixels_;

@@ -48,7 +48,7 @@ struct SpriteIndex {
     for (baked::SpriteRecord record; Sprites.size() < header.SpriteCount;) {
       if (!Take(bytes, record) || record.Texture >= textures.size()) return false;
       Sprites.push_back({ToString(record.Name), ToString(record.Atlas), record.Size, record.Pivot, record.Border,
-                         record.Trim, record.Uv, textures[record.Texture], record.Page, record.Opaque != 0});
+                         record.Trim, record.Uv, textures[record.Texture], record.Page, record.Solid});
     }
     return true;
   }
@@ -80,7 +80,7 @@ std::shared_ptr<const Sprite> DecodeSprite(std::string_view bytes) {
   auto texture = std::make_shared<Texture>(Texture::Source::Memory, glm::ivec2(bitmap->Width, bitmap->Height));
   auto sprite = std::make_shared<Sprite>();
   sprite->Size = texture->Size;
-  sprite->Opaque = bitmap->IsOpaque();
+  sprite->Solid = bitmap->SolidShare();
   texture->Pixels = std::move(*bitmap);
   sprite->Texture = std::move(texture);
   return sprite;

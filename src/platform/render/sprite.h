@@ -30,11 +30,12 @@ struct Sprite {
   Box Uv{{0, 1}, {1, 0}};
   std::shared_ptr<const platform::Texture> Texture;
   int Page = 0;
-  // Nothing shows through any part of it.
-  bool Opaque = false;
+  // The share of the trimmed part that nothing shows through.
+  float Solid = 0;
 
   // The area that it covers with its pivot at the origin.
   Box Bounds() const { return {-Pivot * Size, (1.0f - Pivot) * Size}; }
+  bool Opaque() const { return Solid == 1; }
 };
 
 // The baked sprite of that name, valid for as long as the program runs. A missing one gives null, silently.

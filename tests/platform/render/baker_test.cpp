@@ -63,6 +63,7 @@ TEST_F(Baker, MeasuresTrimsAndRebakesOnlyWhatChanged) {
   EXPECT_EQ(glm::round(thing.Trim.Min * thing.Size), glm::vec2(9, 10));
   EXPECT_EQ(glm::round(thing.Trim.Max * thing.Size), glm::vec2(21, 16));
   for (const int scale : {1, 2}) EXPECT_EQ(MiddleOf(thing, scale), Pixel(128, 0, 0, 128));
+  EXPECT_EQ(thing.Solid, 0) << "all of it is seen through";
 
   EXPECT_EQ(Bake(), "");
   std::filesystem::remove(folder_ / "art/farm/other.svg");
@@ -70,6 +71,11 @@ TEST_F(Baker, MeasuresTrimsAndRebakesOnlyWhatChanged) {
   EXPECT_THAT(Bake(), HasSubstr("Baked 1 "));
   EXPECT_EQ(MiddleOf(LastSprite(), 1), Pixel(0, 0, 128, 128));
   EXPECT_FALSE(FileExists(folder_ / "out" / baked::PageFile("farm", 0, 1)));
+
+  // The patch's 10 x 4 units in a trimmed box of 12 x 6.
+  Draw("ui/deep/thing.svg", R"(viewBox="-10 -5 40 20")", R"(<use href="#patch"/>)");
+  Bake();
+  EXPECT_NEAR(LastSprite().Solid, 40.0f / 72, 1e-3f);
 }
 
 TEST_F(Baker, BadArtIsAnErrorThatNamesTheFile) {

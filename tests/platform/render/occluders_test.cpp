@@ -31,20 +31,21 @@ TEST(Occluders, AreLargeOpaquePlainSpritesNearestFirstInRunsOfOneTexture) {
   DrawList list;
   list.Reset({800, 600});
   list.BeginPass(nullptr, kBlack);
-  list.Add({&atlas}, Square(70));                                // 0: hides
-  list.Add({&atlas}, Square(60));                                // 1: too small to be worth it
-  list.Add({&atlas}, Square(70, Pixel(255, 255, 255, 200)));     // 2: seen through
-  list.Add({&atlas}, Square(70, Pixel(255, 255, 255, 255), 4));  // 3: a glyph's distance field
-  list.Add({nullptr}, Square(70));                               // 4: a plain colour
-  list.Add({&atlas, &water}, Square(70));                        // 5: its material decides
-  list.Add({&atlas, nullptr, false}, Square(70));                // 6: not blended
-  list.Add({&other}, Square(70));                                // 7: hides
-  list.Add({&atlas}, Square(70));                                // 8: hides
+  list.Add({&atlas}, Square(70), true);                                // 0: hides
+  list.Add({&atlas}, Square(60), true);                                // 1: too small to be worth it
+  list.Add({&atlas}, Square(70, Pixel(255, 255, 255, 200)), true);     // 2: seen through
+  list.Add({&atlas}, Square(70, Pixel(255, 255, 255, 255), 4), true);  // 3: a glyph's distance field
+  list.Add({nullptr}, Square(70), true);                               // 4: a plain colour
+  list.Add({&atlas, &water}, Square(70), true);                        // 5: its material decides
+  list.Add({&atlas, nullptr, false}, Square(70), true);                // 6: not blended
+  list.Add({&other}, Square(70), true);                                // 7: hides
+  list.Add({&atlas}, Square(70));                                      // 8: not solid enough
+  list.Add({&atlas}, Square(70), true);                                // 9: hides
 
   Occluders occluders;
   occluders.Find(list, list.Passes()[0]);
   ASSERT_EQ(occluders.Runs.size(), 3U);
-  const std::pair<const Texture*, std::uint32_t> expected[] = {{&atlas, 8}, {&other, 7}, {&atlas, 0}};
+  const std::pair<const Texture*, std::uint32_t> expected[] = {{&atlas, 9}, {&other, 7}, {&atlas, 0}};
   for (std::size_t run = 0; run < occluders.Runs.size(); ++run) {
     EXPECT_EQ(occluders.Runs[run].Texture, expected[run].first);
     ASSERT_EQ(occluders.Runs[run].IndexCount, 6);
