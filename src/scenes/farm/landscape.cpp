@@ -21,8 +21,9 @@ constexpr float kTrackStart = kLaneRow - 5 * kPiece;
 constexpr float kTrackEnd = kLaneRow + 4 * kPiece;
 // All that the widest screen can see, zoomed out in any corner of the clearing.
 constexpr Box kLand{{-6200, -1200}, {6200, 5000}};
-// The woods and fences on the near sides cover the farm, and those on the far sides are covered by it.
-constexpr int kFarSide = -100;
+// The woods and fences on the near sides cover the farm, and those on the far sides are covered by it. Those lie over
+// nothing but the meadow and the roads, so they are painted into the backdrop with them.
+constexpr int kFarSide = farm_order::kRoads + 50;
 constexpr int kNearSide = 100;
 
 constexpr float kCellOnScreen = kFarmCellSize * 0.70710678f;
