@@ -24,7 +24,7 @@ struct Occluders {
   std::vector<Run> Runs;
 
   // In pixels. Marking smaller ones would cost more than it saves.
-  static constexpr float kLeastArea = 4000;
+  static constexpr float kLeastArea = 8000;
   // Of a sprite's trimmed box. Marking costs as much for a blank texel as for a solid one, and the farm's plots and
   // crops show that a sprite less solid than this hides less than its marking costs.
   static constexpr float kLeastSolidShare = 0.45f;

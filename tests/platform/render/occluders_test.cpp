@@ -31,16 +31,16 @@ TEST(Occluders, AreLargeOpaquePlainSpritesNearestFirstInRunsOfOneTexture) {
   DrawList list;
   list.Reset({800, 600});
   list.BeginPass(nullptr, kBlack);
-  list.Add({&atlas}, Square(70), true);                                // 0: hides
-  list.Add({&atlas}, Square(60), true);                                // 1: too small to be worth it
-  list.Add({&atlas}, Square(70, Pixel(255, 255, 255, 200)), true);     // 2: seen through
-  list.Add({&atlas}, Square(70, Pixel(255, 255, 255, 255), 4), true);  // 3: a glyph's distance field
-  list.Add({nullptr}, Square(70), true);                               // 4: a plain colour
-  list.Add({&atlas, &water}, Square(70), true);                        // 5: its material decides
-  list.Add({&atlas, nullptr, false}, Square(70), true);                // 6: not blended
-  list.Add({&other}, Square(70), true);                                // 7: hides
-  list.Add({&atlas}, Square(70));                                      // 8: not solid enough
-  list.Add({&atlas}, Square(70), true);                                // 9: hides
+  list.Add({&atlas}, Square(100), true);                                // 0: hides
+  list.Add({&atlas}, Square(80), true);                                 // 1: too small to be worth it
+  list.Add({&atlas}, Square(100, Pixel(255, 255, 255, 200)), true);     // 2: seen through
+  list.Add({&atlas}, Square(100, Pixel(255, 255, 255, 255), 4), true);  // 3: a glyph's distance field
+  list.Add({nullptr}, Square(100), true);                               // 4: a plain colour
+  list.Add({&atlas, &water}, Square(100), true);                        // 5: its material decides
+  list.Add({&atlas, nullptr, false}, Square(100), true);                // 6: not blended
+  list.Add({&other}, Square(100), true);                                // 7: hides
+  list.Add({&atlas}, Square(100));                                      // 8: not solid enough
+  list.Add({&atlas}, Square(100), true);                                // 9: hides
 
   Occluders occluders;
   occluders.Find(list, list.Passes()[0]);
