@@ -24,9 +24,11 @@ inline constexpr std::string_view kFront = "FarmFront";
 namespace farm_order {
 inline constexpr int kMeadow = -600;
 inline constexpr int kRoads = -500;
+// What lies below here never changes by itself, so it can all be kept as one picture: the pond's water ends that.
+inline constexpr int kGlow = -440;
+inline constexpr int kPlots = -430;
 inline constexpr int kPond = -400;
 inline constexpr int kPaths = -300;
-inline constexpr int kGlow = -200;
 inline constexpr int kCloudShadows = 8000;
 inline constexpr int kOverlay = 9000;
 inline constexpr int kLifted = 10000;

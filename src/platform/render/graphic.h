@@ -23,6 +23,9 @@ class Graphic : public Component {
   // Its picture seldom changes, as a backdrop's does. What a camera's first still graphics draw is kept, and painted
   // again only when it changes, so that on most frames they cost one opaque copy instead of all their layers.
   bool Still = false;
+  // It lies flat under whatever stands there, so it sorts among the graphics around its sorting group instead of within
+  // it. That lets the ground of many items join the backdrop.
+  bool OnGround = false;
 
   // Called between frames, once for each camera that sees it, and only when somebody is looking.
   virtual void Draw(Painter& /*painter*/) const {}

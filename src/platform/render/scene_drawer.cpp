@@ -130,9 +130,10 @@ void SceneDrawer::AddGraphic(const Graphic& graphic, const Context& context) {
   if (graphic.Color.a <= 0) return;
   const Object* owner = graphic.Owner();
   const LayerMask layer = LayerMask{1} << (context.CanvasLayer >= 0 ? context.CanvasLayer : owner->Layer());
-  groups_[context.Group].Members.push_back(
-      {owner, &graphic, 0, graphic.SortingOrder, context.Mask, context.Alpha, layer});
-  for (int group = context.Group; (groups_[group].Layers & layer) == 0; group = groups_[group].Parent) {
+  const bool outward = graphic.OnGround && context.CanvasLayer < 0 && context.Group != 0;
+  const int sortedIn = outward ? groups_[context.Group].Parent : context.Group;
+  groups_[sortedIn].Members.push_back({owner, &graphic, 0, graphic.SortingOrder, context.Mask, context.Alpha, layer});
+  for (int group = sortedIn; (groups_[group].Layers & layer) == 0; group = groups_[group].Parent) {
     groups_[group].Layers |= layer;
   }
 }

@@ -78,6 +78,11 @@ Plot BuildPlot(Object* root, const StoreItem& entry, const std::string& soil, fl
   producer->DrySoil = SpriteNamed(soil + "_dry");
   producer->WetSoil = SpriteNamed(soil + "_wet");
   frame.Item->Plants = frame.Body->AddChild("Plants");
+  // The soil lies flat, and so is drawn under everything that stands, with the meadow.
+  SpriteRenderer& field = *frame.Item->Field;
+  field.OnGround = true;
+  field.Still = true;
+  field.SortingOrder = farm_order::kPlots;
 
   // It covers the name bubble, and says the name itself.
   const ProgressPanel panel = BuildProgressPanel(frame, {0, height - 70});

@@ -59,6 +59,15 @@ TEST_F(Drawing, SortsByOrderThenDistanceThenTreeWithGroupsAsOne) {
   EXPECT_EQ(Seen(), 0x00FF00);
   sorting->SortingOrder = 2;
   EXPECT_EQ(Seen(), 0xFFFFFF);
+
+  // What lies on the ground sorts around its group, as if it were not in it.
+  auto* ground = Square(group, kRed, 300)->Get<Image>();
+  EXPECT_EQ(Seen(), 0xFF0000);
+  ground->OnGround = true;
+  sorting->SortingOrder = 400;
+  EXPECT_EQ(Seen(), 0xFFFFFF);
+  ground->OnGround = false;
+  EXPECT_EQ(Seen(), 0xFF0000);
 }
 
 TEST_F(Drawing, ACanvasIgnoresDistanceAndLayersAndAnInnerOneSortsOnItsOwn) {
