@@ -8,6 +8,9 @@
 namespace game::timing {
 
 inline constexpr int kRasterisedFrames = 120;
+// Rounds done before each measurement and not counted. The rounds just after a change of kind run from cold caches:
+// after rasterising in software, the first twenty frames of batching alone take up to four times as long.
+inline constexpr int kWarmUpRounds = 30;
 
 inline double Ms(clockid_t clock) {
   timespec now{};
@@ -20,9 +23,13 @@ inline double WallMs() { return Ms(CLOCK_MONOTONIC); }
 inline double ThreadMs() { return Ms(CLOCK_THREAD_CPUTIME_ID); }
 inline double ProcessMs() { return Ms(CLOCK_PROCESS_CPUTIME_ID); }
 
-// What `work` takes in each round. `before` is not counted.
+// What `work` takes in each round, after warming up. `before` is not counted.
 inline std::vector<double> SortedTimes(int rounds, double (*clock)(), const std::function<void()>& before,
                                        const std::function<void()>& work) {
+  for (int round = 0; round < kWarmUpRounds; ++round) {
+    before();
+    work();
+  }
   std::vector<double> times;
   for (int round = 0; round < rounds; ++round) {
     before();
