@@ -73,8 +73,14 @@ void Renderer::Draw(const DrawList& list, unsigned screen) {
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
     Clear(kBlack);
   };
-  for (const DrawList::Pass& pass : list.Passes()) {
-    if (AlreadyHolds(list, pass)) continue;
+  // What a later pass paints over entirely need not be drawn on the screen.
+  const std::span<const DrawList::Pass> passes = list.Passes();
+  const auto covering = std::ranges::find_if(passes.rbegin(), passes.rend(), [&](const DrawList::Pass& pass) {
+    return pass.Target == nullptr && Covers(pass, list.ScreenSize());
+  });
+  const DrawList::Pass* firstSeen = covering == passes.rend() ? passes.data() : &*covering;
+  for (const DrawList::Pass& pass : passes) {
+    if ((pass.Target == nullptr && &pass < firstSeen) || AlreadyHolds(list, pass)) continue;
     const glm::ivec2 size = pass.Target != nullptr ? pass.Target->Size : list.ScreenSize();
     if (pass.Target == nullptr) beginScreen(&pass, size);
     BeginPass(list, pass, screen, size);
