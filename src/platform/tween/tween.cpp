@@ -37,10 +37,10 @@ struct detail::TweenState {
     Completed();
   }
 
-  void Step() {
+  void Step(float gameDelta, float realDelta) {
     // A sum of frame times falls a hair short of a round number, which must not cost a whole frame.
     constexpr double kEarlyEnd = 1e-5;
-    const float delta = RealTime ? RealDeltaTime() : DeltaTime();
+    const float delta = RealTime ? realDelta : gameDelta;
     if (delta == 0) return;
     Elapsed += delta;
     const double time = Elapsed - Delay;
@@ -52,22 +52,23 @@ struct detail::TweenState {
     Show(static_cast<int>(loops), static_cast<float>(loops - std::floor(loops)));
   }
 
+  // What every step reads comes first, so that a step touches as little memory as it can.
   LifeRef<const Tracked> Target;
-  bool HasTarget = false;
-  TweenBegin Begin;
-  TweenApply Apply;
-  Action Started;
-  Action Completed;
+  double Elapsed = 0;
   float Length = 0;
   float Delay = 0;
-  double Elapsed = 0;
   Ease Curve = Ease::OutQuad;
   int Loops = 1;
   Loop Looping = Loop::Restart;
+  bool HasTarget = false;
   bool Relative = false;
   bool RealTime = false;
   bool Begun = false;
   bool Ended = false;
+  TweenApply Apply;
+  TweenBegin Begin;
+  Action Started;
+  Action Completed;
 };
 
 namespace {
@@ -148,10 +149,12 @@ Tween detail::StartTween(const Tracked* target, float seconds, TweenBegin begin)
 }
 
 void detail::StepTweens() {
+  const float gameDelta = DeltaTime();
+  const float realDelta = RealDeltaTime();
   // NOLINTNEXTLINE(modernize-loop-convert): a step may start a tween, which moves the list.
   for (std::size_t index = 0, count = tweens.size(); index < count; ++index) {
     TweenState& state = *tweens[index];
-    if (state.Alive()) state.Step();
+    if (state.Alive()) state.Step(gameDelta, realDelta);
   }
   std::erase_if(tweens, [](const auto& state) { return !state->Alive(); });
 }
