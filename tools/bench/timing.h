@@ -11,6 +11,8 @@ inline constexpr int kRasterisedFrames = 120;
 // Rounds done before each measurement and not counted. The rounds just after a change of kind run from cold caches:
 // after rasterising in software, the first twenty frames of batching alone take up to four times as long.
 inline constexpr int kWarmUpRounds = 30;
+// Each figure is the median of this many measurements, so that a spell of other work on the machine does not decide it.
+inline constexpr int kRepetitions = 3;
 
 inline double Ms(clockid_t clock) {
   timespec now{};
@@ -43,6 +45,11 @@ inline std::vector<double> SortedTimes(int rounds, double (*clock)(), const std:
 
 inline double Percentile(const std::vector<double>& sorted, std::size_t percent) {
   return sorted[sorted.size() * percent / 100];
+}
+
+inline double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return Percentile(values, 50);
 }
 
 }  // namespace game::timing

@@ -27,10 +27,8 @@ std::string FirstPicture(std::string_view name) {
     wall.push_back(program.AgeMs());
     work.push_back(program.CpuMs());
   }
-  std::ranges::sort(wall);
-  std::ranges::sort(work);
-  return fmt::format(R"("FirstPictureMs":{:.0f},"FirstPictureCpuMs":{:.0f})", timing::Percentile(wall, 50),
-                     timing::Percentile(work, 50));
+  return fmt::format(R"("FirstPictureMs":{:.0f},"FirstPictureCpuMs":{:.0f})", timing::Median(wall),
+                     timing::Median(work));
 }
 
 // Seconds for the real game to settle after a new scene or a tap, which a loaded machine may stretch.
@@ -72,12 +70,16 @@ std::vector<Vec2> TapsToLevel(Session& session) {
 
 void BenchFloor() {
   const std::string firstPicture = FirstPicture("floor");
-  WatchedProgram floor("floor");
-  double wall = 0, work = 0;
-  std::istringstream(floor.Await("Frame:")) >> wall >> work;
+  std::vector<double> peak, wall, work;
+  for (int run = 0; run < timing::kRepetitions; ++run) {
+    WatchedProgram floor("floor");
+    std::istringstream frame(floor.Await("Frame:"));
+    frame >> wall.emplace_back() >> work.emplace_back();
+    peak.push_back(floor.PeakMiB());
+  }
   fmt::print(R"({{"Name":"floor",{},"PeakMiB":{:.0f},"FrameMs":{:.2f},"FrameCpuMs":{:.2f}}})"
              "\n",
-             firstPicture, floor.PeakMiB(), wall, work);
+             firstPicture, timing::Median(peak), timing::Median(wall), timing::Median(work));
 }
 
 void BenchWindow(const SessionOptions& options) {
