@@ -52,8 +52,8 @@ void Measure(Session& session, std::string_view name, const std::function<void()
   std::array<Figures, kRepetitions> runs;
   for (Figures& run : runs) run = MeasureOnce(session, *screen, drawer, stir);
   const auto median = [&runs](double Figures::*figure) {
-    std::vector<double> values;
-    for (const Figures& run : runs) values.push_back(run.*figure);
+    std::vector<double> values(runs.size());
+    std::ranges::transform(runs, values.begin(), [figure](const Figures& run) { return run.*figure; });
     return Median(std::move(values));
   };
   fmt::print(R"({{"Name":"{}","CpuMsP50":{:.3f},"CpuMsP99":{:.3f},"FrameMs":{:.2f},"FrameCpuMs":{:.2f},)"
