@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <string>
 
 #include "bench/timing.h"
+#include "bench/windows.h"
 #include "platform/render/offscreen.h"
 #include "platform/render/scene_drawer.h"
 
@@ -19,18 +22,24 @@ struct Figures {
   double FrameMs = 0;
   double FrameCpuMs = 0;
   double Speedup = 0;
+  // The floor's frame, measured just before this scene's, and the scene's frame in floors.
+  double FloorFrameMs = 0;
+  double FrameMsOverFloor = 0;
   int DrawCalls = 0;
 };
 
 Figures MeasureOnce(Session& session, Offscreen& screen, SceneDrawer& drawer, const std::function<void()>& stir) {
   constexpr int kFrames = 1200;
   Figures figures;
+  // The machine's speed drifts over a minute, so the scene is held against a floor of the same moment.
+  if (std::getenv("DISPLAY") != nullptr) figures.FloorFrameMs = RunFloor().FrameMs;
   const auto rasterise = [&] {
     session.Frame();
     screen.Draw(drawer.Draw());
   };
   figures.FrameMs = Percentile(SortedTimes(kRasterisedFrames, WallMs, stir, rasterise), 50);
   figures.FrameCpuMs = Percentile(SortedTimes(kRasterisedFrames, ProcessMs, stir, rasterise), 50);
+  if (figures.FloorFrameMs > 0) figures.FrameMsOverFloor = figures.FrameMs / figures.FloorFrameMs;
   const auto batched = SortedTimes(kFrames, ThreadMs, stir, [&] {
     session.Frame();
     figures.DrawCalls = std::max(figures.DrawCalls, static_cast<int>(drawer.Draw().DrawCalls()));
@@ -56,12 +65,16 @@ void Measure(Session& session, std::string_view name, const std::function<void()
     std::ranges::transform(runs, values.begin(), [figure](const Figures& run) { return run.*figure; });
     return Median(std::move(values));
   };
+  const std::string floor = runs.front().FloorFrameMs > 0
+                                ? fmt::format(R"(,"FloorFrameMs":{:.2f},"FrameMsOverFloor":{:.2f})",
+                                              median(&Figures::FloorFrameMs), median(&Figures::FrameMsOverFloor))
+                                : "";
   fmt::print(R"({{"Name":"{}","CpuMsP50":{:.3f},"CpuMsP99":{:.3f},"FrameMs":{:.2f},"FrameCpuMs":{:.2f},)"
-             R"("DrawCalls":{},"Speedup":{:.0f}}})"
+             R"("DrawCalls":{},"Speedup":{:.0f}{}}})"
              "\n",
              name, median(&Figures::CpuMsP50), median(&Figures::CpuMsP99), median(&Figures::FrameMs),
              median(&Figures::FrameCpuMs), std::ranges::max(runs, {}, &Figures::DrawCalls).DrawCalls,
-             median(&Figures::Speedup));
+             median(&Figures::Speedup), floor);
 }
 
 }  // namespace game

@@ -68,14 +68,22 @@ std::vector<Vec2> TapsToLevel(Session& session) {
 
 }  // namespace
 
+FloorRun RunFloor() {
+  WatchedProgram floor("floor");
+  FloorRun run{};
+  std::istringstream(floor.Await("Frame:")) >> run.FrameMs >> run.FrameCpuMs;
+  run.PeakMiB = floor.PeakMiB();
+  return run;
+}
+
 void BenchFloor() {
   const std::string firstPicture = FirstPicture("floor");
   std::vector<double> peak, wall, work;
   for (int run = 0; run < timing::kRepetitions; ++run) {
-    WatchedProgram floor("floor");
-    std::istringstream frame(floor.Await("Frame:"));
-    frame >> wall.emplace_back() >> work.emplace_back();
-    peak.push_back(floor.PeakMiB());
+    const FloorRun floor = RunFloor();
+    wall.push_back(floor.FrameMs);
+    work.push_back(floor.FrameCpuMs);
+    peak.push_back(floor.PeakMiB);
   }
   fmt::print(R"({{"Name":"floor",{},"PeakMiB":{:.0f},"FrameMs":{:.2f},"FrameCpuMs":{:.2f}}})"
              "\n",
