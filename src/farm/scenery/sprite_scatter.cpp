@@ -10,13 +10,16 @@ void SpriteScatter::Add(const Sprite* sprite, Vec2 at, Vec2 scale, platform::Col
   if (!sprite) return;
   const Box bounds = sprite->Bounds();
   pieces_.push_back({sprite, at, {at + bounds.Min * scale, at + bounds.Max * scale}, tint});
+  painted_ = {};
 }
 
 void SpriteScatter::OnCreate() {
   std::ranges::stable_sort(pieces_, std::greater{}, [](const Piece& piece) { return piece.At.y; });
+  painted_ = {};
 }
 
 void SpriteScatter::Draw(Painter& painter) const {
+  if (painter.DrawAgainOrKeep(painted_)) return;
   // The object is upright on the screen, so the view is a rectangle in its space too.
   const Vec2 origin = painter.ToPixels(Owner()->Position());
   const Vec2 low = -origin / painter.PixelsPerWorldUnit();

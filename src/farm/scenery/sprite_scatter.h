@@ -5,6 +5,7 @@
 #include "core/prelude.h"
 #include "platform/render/box.h"
 #include "platform/render/graphic.h"
+#include "platform/render/painter.h"
 
 namespace game {
 
@@ -28,6 +29,8 @@ class SpriteScatter : public Graphic {
   };
 
   std::vector<Piece> pieces_;
+  // Most frames draw the same pieces from the same place.
+  mutable PaintedQuads painted_;
 };
 
 }  // namespace game

@@ -35,6 +35,7 @@ void Painter::Begin(const glm::mat4& localToWorld, float alpha, bool additive, c
   alpha_ = alpha;
   additive_ = additive;
   clip_ = clip;
+  keeping_ = nullptr;
 }
 
 float Painter::PixelsPerWorldUnit() const {
@@ -47,6 +48,23 @@ void Painter::SetCut(Vec2 point, Vec2 direction) {
   Vec2 normal(along.y, -along.x);
   if (glm::dot(normal, Map(point + Vec2(direction.y, -direction.x)) - origin) < 0) normal = -normal;
   cut_ = {normal, glm::dot(normal, origin)};
+}
+
+bool Painter::DrawAgainOrKeep(PaintedQuads& kept) {
+  // A cut or a distortion would have to be kept too.
+  if (cut_ || distortion_ != nullptr) {
+    kept = {};
+    return false;
+  }
+  const PaintedQuads::Standing standing{toPixels_, alpha_, additive_, clip_, list_.ScreenSize()};
+  if (kept.DrawnAs == standing) {
+    for (const PaintedQuads::Placed& placed : kept.Quads) list_.Add(placed.State, placed.Corners, placed.MayHide);
+    return true;
+  }
+  kept.Quads.clear();
+  kept.DrawnAs = standing;
+  keeping_ = &kept;
+  return false;
 }
 
 bool Painter::Sees(const Box& area) const {
@@ -232,6 +250,7 @@ void Painter::Emit(const DrawState& state, const Quad& quad, bool mayHide) {
   } else {
     list_.Add(state, quad, mayHide);
   }
+  if (keeping_ != nullptr) keeping_->Quads.push_back({state, quad, mayHide});
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <glm/mat4x2.hpp>
 #include <glm/mat4x4.hpp>
 #include <optional>
+#include <vector>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/sprite.h"
@@ -29,6 +30,29 @@ struct ColoredPoint {
   Color Tint;
 };
 
+// What a graphic drew, kept so that it can be drawn again for the cost of a copy while the painter stands as it did.
+struct PaintedQuads {
+  struct Placed {
+    DrawState State;
+    Quad Corners;
+    bool MayHide;
+  };
+  // How the painter stood when they were drawn: the graphic's space, fade and clip, on a screen of that size.
+  struct Standing {
+    glm::mat3x2 ToPixels;
+    float Alpha;
+    bool Additive;
+    Box Clip;
+    glm::ivec2 Screen;
+
+    bool operator==(const Standing&) const = default;
+  };
+
+  std::vector<Placed> Quads;
+  // Empty while nothing is kept.
+  std::optional<Standing> DrawnAs;
+};
+
 // What a graphic draws with. It takes points in the graphic's own space, and culls, clips and batches what is drawn.
 // Clipping is done to the geometry, so that masks cost no draw calls.
 class Painter {
@@ -47,6 +71,10 @@ class Painter {
   void ClearCut() { cut_.reset(); }
   // Whether any of that area could show.
   bool Sees(const Box& area) const;
+  // For a graphic whose picture depends on nothing but the painter and its own data, which `kept` must be emptied
+  // whenever that changes. If `kept` holds what it drew as the painter stands now, draws that again and returns true.
+  // Otherwise keeps in it what the graphic draws from here on.
+  bool DrawAgainOrKeep(PaintedQuads& kept);
 
   void DrawSprite(const Sprite& sprite, const Box& area, const SpriteStyle& style);
   void FillBox(const Box& area, Color color);
@@ -86,6 +114,7 @@ class Painter {
   bool additive_ = false;
   Box clip_;
   std::optional<HalfPlane> cut_;
+  PaintedQuads* keeping_ = nullptr;
 };
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/base/log.h"
 #include "platform/host/engine.h"
 #include "platform/host/simulated_host.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/painter.h"
 #include "platform/render/scene_drawer.h"
 #include "platform/render/screen_effects.h"
 #include "platform/render/screenshot.h"
@@ -252,6 +255,78 @@ TEST_F(Drawing, LeadingStillGraphicsAreKeptAsABackdropThatFollowsEveryChange) {
     change();
     EXPECT_EQ(seen(), shows);
     EXPECT_EQ(seen(), shows) << "when nothing has changed since";
+  }
+}
+
+// A square that keeps what it drew, and counts how often it painted it anew.
+class KeptSquare : public Graphic {
+ public:
+  void Draw(Painter& painter) const override {
+    if (painter.DrawAgainOrKeep(Kept)) return;
+    ++Paints;
+    painter.FillBox({Vec2(-50), Vec2(50)}, kRed);
+  }
+
+  mutable PaintedQuads Kept;
+  mutable int Paints = 0;
+};
+
+TEST_F(Drawing, AGraphicThatKeepsWhatItDrewPaintsAgainOnlyWhenThePainterStandsOtherwise) {
+  Object* holder = root_->AddChild("Holder")->SetSize(Vec2(400));
+  auto* fade = holder->Add<CanvasGroup>();
+  Object* square = holder->AddChild("Square");
+  auto* kept = square->Add<KeptSquare>();
+  // Drawn next, and never kept.
+  Square(root_, kGreen, 1)->SetSize(Vec2(10));
+  SceneDrawer drawer;
+  const auto drawn = [&] {
+    const DrawList& list = drawer.Draw();
+    return std::vector(list.Quads().begin(), list.Quads().end());
+  };
+  const auto same = [](const std::vector<Quad>& first, const std::vector<Quad>& second) {
+    return first.size() == second.size() && std::memcmp(first.data(), second.data(), first.size() * sizeof(Quad)) == 0;
+  };
+
+  const std::vector<Quad> first = drawn();
+  ASSERT_EQ(first.size(), 2U);
+  EXPECT_TRUE(same(drawn(), first));
+  EXPECT_EQ(kept->Paints, 1);
+  EXPECT_EQ(Seen(40, 0), 0xFF0000U);
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    bool looksOtherwise;
+  } cases[] = {
+      {"its object moves",
+       [&] {
+         square->SetLocalPosition({20, 0, 0});
+       },
+       true},
+      {"the camera moves",
+       [&] {
+         camera_->Owner()->SetPosition({-20, 0, 0});
+       },
+       true},
+      {"it fades", [&] { fade->Alpha = 0.5f; }, true},
+      {"a mask clips it", [&] { holder->SetSize(Vec2(60))->Add<RectMask>(); }, true},
+      {"the screen changes size",
+       [&] {
+         host_.Screen = {640, 400};
+       },
+       true},
+      {"it forgets", [&] { kept->Kept = {}; }, false},
+  };
+  for (const auto& [change, make, looksOtherwise] : cases) {
+    SCOPED_TRACE(change);
+    const std::vector<Quad> before = drawn();
+    const int paints = kept->Paints;
+    make();
+    const std::vector<Quad> after = drawn();
+    EXPECT_EQ(kept->Paints, paints + 1);
+    EXPECT_EQ(!same(after, before), looksOtherwise);
+    EXPECT_TRUE(same(drawn(), after));
+    EXPECT_EQ(kept->Paints, paints + 1) << "when nothing has changed since";
   }
 }
 
