@@ -28,15 +28,19 @@ struct Shake {
   float Strength = 0;
 };
 
-// How far a point moves outwards at some distance from the centre, all in screen heights.
-using Profile = float (*)(float distance, float size, float progress);
+// How far a point moves outwards at some distance from the centre, and how far from it anything moves at all, in
+// screen heights.
+struct Profile {
+  float (*Push)(float distance, float size, float progress);
+  float (*Reach)(float size, float progress);
+};
 
 struct Wave {
   Ref<const Camera> Viewer;
   Vec2 Centre;
   float Size;
   Span Time;
-  Profile Push;
+  Profile Shape;
 };
 
 Shake& shake = PerRun<Shake>();
@@ -44,18 +48,34 @@ std::vector<Wave>& waves = PerRun<std::vector<Wave>>();
 
 float Bump(float x) { return std::abs(x) < 1 ? (1 - x * x) * (1 - x * x) : 0; }
 
+float PinchReach(float size, float /*progress*/) { return 0.1f + size; }
+
 float PinchPush(float distance, float size, float progress) {
-  return -0.22f * distance * Bump(distance / (0.1f + size)) * std::sin(progress * kPi);
+  return -0.22f * distance * Bump(distance / PinchReach(size, progress)) * std::sin(progress * kPi);
 }
 
-float ShockwavePush(float distance, float size, float progress) {
+// The shockwave is a ring this wide on either side of its radius.
+constexpr float kRingWidth = 0.13f;
+
+float ShockwaveRadius(float size, float progress) {
   const float left = 1 - progress;
-  const float radius = size * (1 - left * left);
-  return std::min(0.3f * distance, 0.008f + 0.014f * size) * left * Bump((distance - radius) / 0.13f);
+  return size * (1 - left * left);
+}
+
+float ShockwaveReach(float size, float progress) { return ShockwaveRadius(size, progress) + kRingWidth; }
+
+float ShockwavePush(float distance, float size, float progress) {
+  const float radius = ShockwaveRadius(size, progress);
+  return std::min(0.3f * distance, 0.008f + 0.014f * size) * (1 - progress) * Bump((distance - radius) / kRingWidth);
 }
 
 void DropFinishedWaves() {
   std::erase_if(waves, [](const Wave& wave) { return !wave.Viewer || wave.Time.Progress() >= 1; });
+}
+
+// Where in the grid a pixel's shift is taken from, in cells.
+Vec2 PlaceIn(Vec2 pixel, Vec2 cellSize, glm::ivec2 cells) {
+  return glm::clamp(pixel / cellSize, Vec2(0), Vec2(cells) - 1e-3f);
 }
 
 void StartWave(const Wave& wave) {
@@ -77,11 +97,11 @@ Vec2 ShakeOffset() {
 }
 
 void StartPinch(const Camera* camera, Vec2 centre, float seconds, float size) {
-  StartWave({camera, centre, size, {RealTime(), seconds}, PinchPush});
+  StartWave({camera, centre, size, {RealTime(), seconds}, {PinchPush, PinchReach}});
 }
 
 void StartShockwave(const Camera* camera, Vec2 centre, float seconds, float size) {
-  StartWave({camera, centre, size, {RealTime(), seconds}, ShockwavePush});
+  StartWave({camera, centre, size, {RealTime(), seconds}, {ShockwavePush, ShockwaveReach}});
 }
 
 Distortion::Distortion(Vec2 viewSize)
@@ -97,20 +117,45 @@ std::optional<Distortion> Distortion::Of(const Camera& camera) {
     if (wave.Viewer.Get() != &camera) continue;
     if (!field) field = Distortion(view);
     const float progress = wave.Time.Progress();
-    // The rim of the view stays put, so that nothing is uncovered there.
-    for (int y = 1; y < field->cells_.y; ++y) {
-      for (int x = 1; x < field->cells_.x; ++x) {
-        const Vec2 outwards = Vec2(x, y) * field->cellSize_ - wave.Centre * view;
+    // Only the points within the wave's reach move, and the rim of the view stays put, so that nothing is uncovered
+    // there.
+    const Vec2 centre = wave.Centre * view;
+    const Vec2 reach(wave.Shape.Reach(wave.Size, progress) * view.y);
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::ceil((centre - reach) / field->cellSize_)), 1);
+    const glm::ivec2 last = glm::min(glm::ivec2(glm::floor((centre + reach) / field->cellSize_)), field->cells_ - 1);
+    for (int y = first.y; y <= last.y; ++y) {
+      for (int x = first.x; x <= last.x; ++x) {
+        const Vec2 outwards = Vec2(x, y) * field->cellSize_ - centre;
         const float distance = std::max(glm::length(outwards) / view.y, 1e-4f);
-        field->shifts_[y * (field->cells_.x + 1) + x] += outwards * wave.Push(distance, wave.Size, progress) / distance;
+        field->shifts_[y * (field->cells_.x + 1) + x] +=
+            outwards * wave.Shape.Push(distance, wave.Size, progress) / distance;
       }
     }
   }
+  if (field) field->CountMovedPoints();
   return field;
 }
 
+void Distortion::CountMovedPoints() {
+  const int width = cells_.x + 2;
+  movedUpTo_.assign(static_cast<std::size_t>(width) * (cells_.y + 2), 0);
+  for (int y = 0; y <= cells_.y; ++y) {
+    for (int x = 0; x <= cells_.x; ++x) {
+      const int at = (y + 1) * width + x + 1;
+      const bool moves = shifts_[y * (cells_.x + 1) + x] != Vec2(0);
+      movedUpTo_[at] = int{moves} + movedUpTo_[at - 1] + movedUpTo_[at - width] - movedUpTo_[at - width - 1];
+    }
+  }
+}
+
+int Distortion::MovedPointsBetween(glm::ivec2 first, glm::ivec2 last) const {
+  const int width = cells_.x + 2;
+  const auto upTo = [&](int x, int y) { return movedUpTo_[y * width + x]; };
+  return upTo(last.x + 1, last.y + 1) - upTo(first.x, last.y + 1) - upTo(last.x + 1, first.y) + upTo(first.x, first.y);
+}
+
 Vec2 Distortion::ShiftAt(Vec2 pixel) const {
-  const Vec2 place = glm::clamp(pixel / cellSize_, Vec2(0), Vec2(cells_) - 1e-3f);
+  const Vec2 place = PlaceIn(pixel, cellSize_, cells_);
   const glm::ivec2 cell = place;
   const Vec2 within = place - Vec2(cell);
   const Vec2* below = &shifts_[cell.y * (cells_.x + 1) + cell.x];
@@ -119,6 +164,19 @@ Vec2 Distortion::ShiftAt(Vec2 pixel) const {
 }
 
 void Distortion::Add(DrawList& list, const DrawState& state, const Quad& quad) const {
+  Vec2 least = quad[0].Position;
+  Vec2 most = least;
+  for (const Vertex& corner : quad) {
+    least = glm::min(least, corner.Position);
+    most = glm::max(most, corner.Position);
+  }
+  // Each pixel's shift comes from the corners of its cell.
+  const glm::ivec2 firstCell = PlaceIn(least, cellSize_, cells_);
+  const glm::ivec2 lastCell = PlaceIn(most, cellSize_, cells_);
+  if (MovedPointsBetween(firstCell, lastCell + 1) == 0) {
+    list.Add(state, quad);
+    return;
+  }
   const auto pieces = [&](int corner) {
     return 1 + static_cast<int>(glm::distance(quad[0].Position, quad[corner].Position) / (3 * cellSize_.y));
   };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/base/log.h"
@@ -12,6 +13,7 @@
 #include "platform/render/screen_effects.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/sorting_group.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/scratch_folder.h"
 #include "platform/text/text.h"
@@ -388,6 +390,32 @@ TEST_F(Drawing, ScreenEffectsChangeThePictureForTheirTimeOnly) {
     engine_.Frame(0.1f);
     EXPECT_TRUE(CaptureScreen()->Pixels == still.Pixels);
   }
+}
+
+// A wave bends a large quad in pieces, but one that it does not reach is handed over whole, as it was.
+TEST_F(Drawing, AWaveBendsOnlyTheQuadsThatItReaches) {
+  root_->AddChild("Near")->SetScale(4)->Add<SpriteRenderer>("coin");
+  root_->AddChild("Far", {480, 250})->SetScale(4)->Add<SpriteRenderer>("coin");
+  SceneDrawer drawer;
+  const auto quads = [&drawer] {
+    const std::span<const Quad> drawn = drawer.Draw().Quads();
+    return std::vector<Quad>(drawn.begin(), drawn.end());
+  };
+  const std::vector<Quad> still = quads();
+  ASSERT_EQ(still.size(), 2);
+  StartPinch(camera_, Vec2(0.5f), 0.25f, 0.05f);
+  engine_.Frame(0.1f);
+  const std::vector<Quad> bent = quads();
+  const auto kept = [&bent](const Quad& quad) {
+    return std::ranges::count_if(bent, [&](const Quad& other) { return std::memcmp(&quad, &other, sizeof quad) == 0; });
+  };
+  const auto near = std::ranges::find_if(still, [](const Quad& quad) { return quad[0].Position.x < 683; });
+  ASSERT_NE(near, still.end());
+  const Quad& far = near == still.begin() ? still[1] : still[0];
+  ASSERT_GT(glm::distance(far[0].Position, far[2].Position), 150) << "large enough to be cut into pieces";
+  EXPECT_EQ(kept(*near), 0);
+  EXPECT_GT(bent.size(), 3);
+  EXPECT_EQ(kept(far), 1);
 }
 
 }  // namespace
