@@ -407,7 +407,10 @@ TEST_F(Drawing, AWaveBendsOnlyTheQuadsThatItReaches) {
   engine_.Frame(0.1f);
   const std::vector<Quad> bent = quads();
   const auto kept = [&bent](const Quad& quad) {
-    return std::ranges::count_if(bent, [&](const Quad& other) { return std::memcmp(&quad, &other, sizeof quad) == 0; });
+    const auto same = [](const Vertex& one, const Vertex& other) {
+      return one.Position == other.Position && one.Uv == other.Uv;
+    };
+    return std::ranges::count_if(bent, [&](const Quad& other) { return std::ranges::equal(quad, other, same); });
   };
   const auto near = std::ranges::find_if(still, [](const Quad& quad) { return quad[0].Position.x < 683; });
   ASSERT_NE(near, still.end());
