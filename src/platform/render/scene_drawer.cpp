@@ -81,6 +81,10 @@ int SceneDrawer::OpenGroup(int parent, bool onCanvas) {
 }
 
 void SceneDrawer::Collect(const Object& object, Context context) {
+  // The GL's threads have just pushed the scene out of the caches. The children's own fields arrive while this
+  // object's components are read, and their lists before they are walked.
+  for (const Object* child : object.Children()) child->PrefetchSelf();
+  for (const auto& component : object.Components()) __builtin_prefetch(component.get());
   // An object's graphics wait until all its scopes apply.
   const std::size_t first = waiting_.size();
   for (const auto& component : object.Components()) {
@@ -97,6 +101,7 @@ void SceneDrawer::Collect(const Object& object, Context context) {
   }
   waiting_.resize(first);
   if (context.Alpha <= 0) return;
+  for (const Object* child : object.Children()) child->PrefetchLists();
   for (const Object* child : object.Children()) {
     if (child->ActiveInScene()) Collect(*child, context);
   }
@@ -180,8 +185,15 @@ void SceneDrawer::DrawGroup(Group& group, Vec3 origin, View& view) {
   }
   if (!std::ranges::is_sorted(group.Sorted)) std::ranges::sort(group.Sorted);
 
-  for (const auto& [key, index] : group.Sorted) {
-    const Member& member = group.Members[index];
+  // The members are drawn in another order than they were collected in, so their reads are asked for a few ahead.
+  constexpr std::size_t kAhead = 6;
+  for (std::size_t at = 0; at < group.Sorted.size(); ++at) {
+    if (at + kAhead < group.Sorted.size()) {
+      const Member& coming = group.Members[group.Sorted[at + kAhead].second];
+      coming.Owner->PrefetchPlace();
+      __builtin_prefetch(coming.Graphic);
+    }
+    const Member& member = group.Members[group.Sorted[at].second];
     if (view.Ended) return;
     if (member.Graphic && view.StillsOnly) {
       view.Ended = !member.Graphic->Still;

@@ -39,6 +39,20 @@ class Object : public Tracked {
   Object* Build(std::string name, const std::function<void(Object*)>& build);
   Object* Parent() const { return parent_; }
   const std::vector<Object*>& Children() const { return children_; }
+  // A walk over a large tree waits mostly for memory. These ask for what it reads next while it works on what it has:
+  // first the object's switches and the places of its lists, then the lists themselves, then its place in the world.
+  void PrefetchSelf() const {
+    __builtin_prefetch(&children_);
+    __builtin_prefetch(&activeInScene_);
+  }
+  void PrefetchLists() const {
+    __builtin_prefetch(children_.data());
+    __builtin_prefetch(components_.data());
+  }
+  void PrefetchPlace() const {
+    __builtin_prefetch(&stale_);
+    __builtin_prefetch(&world_[3]);
+  }
   // Makes it the last child of `parent`. It keeps its layer, and either its place and size in the world or its local
   // values.
   void SetParent(Object* parent, bool keepWorld = true);
