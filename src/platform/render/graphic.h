@@ -14,6 +14,8 @@ class Painter;
 // rule holds; within a canvas distance does not count, so that later objects cover earlier ones.
 class Graphic : public Component {
  public:
+  static constexpr bool kShapesDrawing = true;
+
   platform::Color Color = kWhite;
   int SortingOrder = 0;
   // It adds light instead of covering.

@@ -84,6 +84,17 @@ void SceneDrawer::Collect(const Object& object, Context context) {
   // The GL's threads have just pushed the scene out of the caches. The children's own fields arrive while this
   // object's components are read, and their lists before they are walked.
   for (const Object* child : object.Children()) child->PrefetchSelf();
+  if (object.ShapesDrawing()) {
+    CollectOwn(object, context);
+    if (context.Alpha <= 0) return;
+  }
+  for (const Object* child : object.Children()) child->PrefetchLists();
+  for (const Object* child : object.Children()) {
+    if (child->ActiveInScene()) Collect(*child, context);
+  }
+}
+
+void SceneDrawer::CollectOwn(const Object& object, Context& context) {
   for (const auto& component : object.Components()) __builtin_prefetch(component.get());
   // An object's graphics wait until all its scopes apply.
   const std::size_t first = waiting_.size();
@@ -100,11 +111,6 @@ void SceneDrawer::Collect(const Object& object, Context context) {
     for (std::size_t index = first; index < waiting_.size(); ++index) AddGraphic(*waiting_[index], context);
   }
   waiting_.resize(first);
-  if (context.Alpha <= 0) return;
-  for (const Object* child : object.Children()) child->PrefetchLists();
-  for (const Object* child : object.Children()) {
-    if (child->ActiveInScene()) Collect(*child, context);
-  }
 }
 
 void SceneDrawer::ApplyScope(const Component& component, Role role, Context& context) {

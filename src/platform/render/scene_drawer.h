@@ -81,6 +81,8 @@ class SceneDrawer {
   Role RoleOf(const Component& component);
   int OpenGroup(int parent, bool onCanvas);
   void Collect(const Object& object, Context context);
+  // The object's scopes, which apply to what is below it too, and its graphics.
+  void CollectOwn(const Object& object, Context& context);
   void ApplyScope(const Component& component, Role role, Context& context);
   void AddGraphic(const Graphic& graphic, const Context& context);
   void DrawCamera(const Camera& camera);

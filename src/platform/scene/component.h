@@ -82,6 +82,12 @@ constexpr unsigned char PhasesOf() {
   };
   return (noFixed ? 0 : 1) | (noUpdate ? 0 : 2) | (noAnimate ? 0 : 4) | (noLate ? 0 : 8);
 }
+
+// Whether T draws or changes how what is below it is drawn. A class says so with a `kShapesDrawing` member.
+template <typename T>
+constexpr bool ShapesDrawing() {
+  return requires { T::kShapesDrawing; };
+}
 }  // namespace detail
 
 }  // namespace platform

@@ -121,7 +121,8 @@ Object* Object::SetLayer(int layer, bool includeChildren) {
   return this;
 }
 
-void Object::Attach(std::unique_ptr<Component> component, unsigned char phases) {
+void Object::Attach(std::unique_ptr<Component> component, unsigned char phases, bool shapesDrawing) {
+  shapesDrawing_ = shapesDrawing_ || shapesDrawing;
   Component* added = components_.emplace_back(std::move(component)).get();
   added->owner_ = this;
   added->phases_ = phases;

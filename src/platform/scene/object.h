@@ -40,14 +40,15 @@ class Object : public Tracked {
   Object* Parent() const { return parent_; }
   const std::vector<Object*>& Children() const { return children_; }
   // A walk over a large tree waits mostly for memory. These ask for what it reads next while it works on what it has:
-  // first the object's switches and the places of its lists, then the lists themselves, then its place in the world.
+  // first the object's switches and the places of its lists, then the lists that a walk which draws reads, then its
+  // place in the world.
   void PrefetchSelf() const {
     __builtin_prefetch(&children_);
     __builtin_prefetch(&activeInScene_);
   }
   void PrefetchLists() const {
     __builtin_prefetch(children_.data());
-    __builtin_prefetch(components_.data());
+    if (shapesDrawing_) __builtin_prefetch(components_.data());
   }
   void PrefetchPlace() const {
     __builtin_prefetch(&stale_);
@@ -86,10 +87,12 @@ class Object : public Tracked {
   template <typename T, typename... Args>
   T* Add(Args&&... args) {
     T* component = new T(std::forward<Args>(args)...);
-    Attach(std::unique_ptr<Component>(component), detail::PhasesOf<T>());
+    Attach(std::unique_ptr<Component>(component), detail::PhasesOf<T>(), detail::ShapesDrawing<T>());
     return component;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Some component draws, or changes how what is below is drawn. Walks that draw can pass over the others' components.
+  bool ShapesDrawing() const { return shapesDrawing_; }
   // These searches cover inactive objects too, and begin with this one.
   template <typename T>
   T* Get() const {
@@ -165,7 +168,7 @@ class Object : public Tracked {
   friend class Lifecycle;
   Object() = default;
   Object* MakeChild(std::string name);
-  void Attach(std::unique_ptr<Component> component, unsigned char phases);
+  void Attach(std::unique_ptr<Component> component, unsigned char phases, bool shapesDrawing);
   Vec2 AnchorPoint() const;
   Object* Moved();
   void Refresh() const;
@@ -179,6 +182,7 @@ class Object : public Tracked {
   // It is being built or destroyed, and stays out of the scene whatever its switch says.
   bool held_ = false;
   bool dying_ = false;
+  bool shapesDrawing_ = false;
 
   mutable bool stale_ = true;
   mutable glm::mat4 world_{1};

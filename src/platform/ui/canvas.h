@@ -20,6 +20,7 @@ class Canvas : public Component {
     // It lies wherever its object is put.
     World,
   };
+  static constexpr bool kShapesDrawing = true;
   explicit Canvas(int sortingOrder = 0, Mode mode = Mode::Screen) : SortingOrder(sortingOrder), mode_(mode) {}
 
   int SortingOrder;
@@ -43,6 +44,8 @@ Vec2 CanvasSize();
 // Fades, and switches the input of, everything on and below its object. It fades graphics outside a canvas too.
 class CanvasGroup : public Component {
  public:
+  static constexpr bool kShapesDrawing = true;
+
   float Alpha = 1;
   // When off, the controls below do not react but still hide what is behind them from the pointer.
   bool Interactable = true;
@@ -51,6 +54,9 @@ class CanvasGroup : public Component {
 };
 
 // What is below its object is drawn, and takes the pointer, only inside the object's rectangle.
-class RectMask : public Component {};
+class RectMask : public Component {
+ public:
+  static constexpr bool kShapesDrawing = true;
+};
 
 }  // namespace platform
