@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/trigonometric.hpp>
+#include <typeinfo>
 
 #include "platform/render/painter.h"
 #include "platform/render/sprite_renderer.h"
@@ -38,11 +39,12 @@ void DrawDot(Painter& painter, Color color) {
   }
 }
 
-// Calls `visit` for every system on and below the object, until one call returns true.
+// Calls `visit` for every system on and below the object, until one call returns true. The class is final, so its type
+// is compared where a cast would search the class's bases.
 template <class Visit>
 bool AnySystem(const Object& object, const Visit& visit) {
   for (const auto& component : object.Components()) {
-    if (auto* system = dynamic_cast<ParticleSystem*>(component.get()); system && visit(*system)) return true;
+    if (typeid(*component) == typeid(ParticleSystem) && visit(static_cast<ParticleSystem&>(*component))) return true;
   }
   return std::ranges::any_of(object.Children(), [&visit](const Object* child) { return AnySystem(*child, visit); });
 }

@@ -18,7 +18,7 @@ namespace platform {
 //   auto* sparks = object->Add<ParticleSystem>("spark");
 //   sparks->Burst = 12;
 //   sparks->Speed = {120, 260};
-class ParticleSystem : public Graphic {
+class ParticleSystem final : public Graphic {
  public:
   // Each particle takes a value between the two.
   struct Range {
