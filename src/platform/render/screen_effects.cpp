@@ -189,13 +189,20 @@ void Distortion::Add(DrawList& list, const DrawState& state, const Quad& quad) c
     list.Add(state, {bent(quad[0]), bent(quad[1]), bent(quad[2]), bent(quad[3])});
     return;
   }
-  const auto at = [&](int x, int y) {
-    const Vec2 share = Vec2(x, y) / Vec2(count);
-    return bent(Vertex::Between(Vertex::Between(quad[0], quad[1], share.x), Vertex::Between(quad[3], quad[2], share.x),
-                                share.y));
+  // Neighbouring pieces share their corners, which are worked out a row at a time.
+  std::vector<Vertex> lower(count.x + 1), upper(count.x + 1);
+  const auto rowOfCorners = [&](int y, std::vector<Vertex>& corners) {
+    for (int x = 0; x <= count.x; ++x) {
+      const Vec2 share = Vec2(x, y) / Vec2(count);
+      corners[x] = bent(Vertex::Between(Vertex::Between(quad[0], quad[1], share.x),
+                                        Vertex::Between(quad[3], quad[2], share.x), share.y));
+    }
   };
+  rowOfCorners(0, lower);
   for (int y = 0; y < count.y; ++y) {
-    for (int x = 0; x < count.x; ++x) list.Add(state, {at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)});
+    rowOfCorners(y + 1, upper);
+    for (int x = 0; x < count.x; ++x) list.Add(state, {lower[x], lower[x + 1], upper[x + 1], upper[x]});
+    std::swap(lower, upper);
   }
 }
 
