@@ -133,7 +133,8 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Draw(Painter& painter) const {
   if (particles_.empty()) return;
-  const float pixelsPerUnit = painter.PixelsPerWorldUnit() * std::abs(Owner()->WorldScale().y);
+  // The length of the world's upward axis is the scale, and asks nothing of the objects above.
+  const float pixelsPerUnit = painter.PixelsPerWorldUnit() * glm::length(Vec3(Owner()->WorldMatrix()[1]));
   for (const Particle& particle : particles_) {
     if (particle.Lifetime <= 0) continue;
     Random random(particle.Seed);
