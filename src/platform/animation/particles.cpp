@@ -44,7 +44,8 @@ void DrawDot(Painter& painter, Color color) {
 template <class Visit>
 bool AnySystem(const Object& object, const Visit& visit) {
   for (const auto& component : object.Components()) {
-    if (typeid(*component) == typeid(ParticleSystem) && visit(static_cast<ParticleSystem&>(*component))) return true;
+    Component& part = *component;
+    if (typeid(part) == typeid(ParticleSystem) && visit(static_cast<ParticleSystem&>(part))) return true;
   }
   return std::ranges::any_of(object.Children(), [&visit](const Object* child) { return AnySystem(*child, visit); });
 }
