@@ -64,6 +64,9 @@ class BasicRef {
   operator T*() const { return Get(); }
   T* operator->() const {
     if (slot_->*Count != count_) FailOnEmptyReference();
+    // A count that matches was taken from a target, which the static analyser cannot see after a call it does not
+    // follow.
+    if (target_ == nullptr) __builtin_unreachable();
     return target_;
   }
   T& operator*() const { return *operator->(); }
