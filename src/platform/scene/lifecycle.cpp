@@ -36,10 +36,14 @@ State& state = PerRun<State>();
 
 bool ById(const Component* a, const Component* b) { return a->Id() < b->Id(); }
 
-// Knowing the step when it is compiled makes each of its calls a plain virtual one.
+// Knowing the step when it is compiled makes each of its calls a plain virtual one. The members lie all over memory, so
+// each is asked for a few calls before its turn.
 template <std::size_t Index>
 void RunStep(const std::vector<Ref<Component>>& members) {
-  for (Component* component : members) {
+  constexpr std::size_t kAhead = 6;
+  for (std::size_t index = 0; index < members.size(); ++index) {
+    if (index + kAhead < members.size()) members[index + kAhead].Prefetch();
+    Component* component = members[index];
     if (component && component->IsLive()) (component->*kSteps[Index])();
   }
 }

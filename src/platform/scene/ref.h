@@ -70,6 +70,12 @@ class BasicRef {
     return target_;
   }
   T& operator*() const { return *operator->(); }
+  // Asks for what reading the reference touches, for a walk that will read it soon. It never faults, even on a target
+  // that has gone.
+  void Prefetch() const {
+    __builtin_prefetch(slot_);
+    __builtin_prefetch(target_);
+  }
 
  private:
   T* target_ = nullptr;
