@@ -9,6 +9,7 @@
 #include "farm/farm_item_menu.h"
 #include "farm/grid_snap.h"
 #include "farm/item_templates.h"
+#include "farm/scenery/iso_position.h"
 #include "farm/store_item.h"
 #include "platform/input/input.h"
 #include "platform/render/sprite_renderer.h"
@@ -165,6 +166,7 @@ void FarmItem::OnUpdate() {
     DeSelect(true);
   }
   UpdateHighlights();
+  UpdateLifting();
   if (IsSelected() && TheGrid().SelectedFarmItem != this) DeSelect(true);
 }
 
@@ -175,6 +177,18 @@ void FarmItem::UpdateArrow() {
     ArrowPointingTo->Hide();
     ArrowPointingTo = nullptr;
   }
+}
+
+void FarmItem::ShowLiftedBy(IsoPosition* lifting) {
+  lifting_ = lifting;
+  liftShown_.reset();
+}
+
+void FarmItem::UpdateLifting() {
+  const bool lifted = IsDragging() || QuicandoTickCount > 0;
+  if (liftShown_ == lifted || !lifting_) return;
+  liftShown_ = lifted;
+  lifting_->Show(lifted);
 }
 
 void FarmItem::UpdateHighlights() {

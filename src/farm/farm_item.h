@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ class FarmAnimal;
 class FarmItemBase;
 class FarmItemMenu;
 class GridSnap;
+class IsoPosition;
 class StoreItem;
 struct FarmGridCell;
 
@@ -120,6 +122,9 @@ class FarmItem : public Component {
   void DropDust();
   void DisableItemsStartDrag();
 
+  // Hands over the showing of it above everything while it is lifted or bouncing, which is next shown as it stands.
+  void ShowLiftedBy(IsoPosition* lifting);
+
   // Harvests a ripe plant, unless storage or the tutorial says no.
   bool Collect();
 
@@ -146,8 +151,12 @@ class FarmItem : public Component {
   bool PopUpProductInfo(const std::string& name);
   void UpdateArrow();
   void UpdateHighlights();
+  void UpdateLifting();
 
   FarmStatus status_ = FarmStatus::OnBoard;
+  Ref<IsoPosition> lifting_;
+  // Whether it was last shown lifted; nothing until it is first shown.
+  std::optional<bool> liftShown_;
   // Whether the ground under the item shows; until the first update, as it may.
   bool groundShown_ = true;
   bool paid_ = true;

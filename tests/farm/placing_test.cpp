@@ -1,4 +1,5 @@
 #include "farm/laid_out_farm.h"
+#include "farm/scenery/iso_position.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
 
@@ -50,6 +51,27 @@ TEST_F(Placing, AMovedItemTakesItsCellsAlongAndGoesBackFromWhereItDoesNotFit) {
     EXPECT_FALSE(Dialogs::IsThereAnyVisible());
   }
   EXPECT_EQ(PlayerData().Gold, kGold);
+}
+
+TEST_F(Placing, AnItemIsDrawnAboveAllFromItsLiftUntilItsBounceEnds) {
+  Enter({Saved("tomato", 78, 92)});
+  FarmItem* plot = Item("tomato");
+  const Object* pictures = plot->Owner()->GetInChildren<IsoPosition>()->Owner();
+  const SortingGroup& group = *pictures->Get<SortingGroup>();
+  const int resting = -RoundToInt(pictures->LocalPosition().y);
+  const auto expectLifted = [&](bool lifted) {
+    EXPECT_EQ(group.SortingOrder, lifted ? farm_order::kLifted : resting);
+    EXPECT_EQ(plot->Field->OnGround, !lifted);
+  };
+  expectLifted(false);
+  Choose(plot, "btMove");
+  expectLifted(true);
+  session.Tap(farm_hand::PointToPlace(Vec3(76, 0, 78), Vec2(2, 2)));
+  session.Wait(0.2f);
+  EXPECT_EQ(plot->Status(), FarmStatus::OnBoard);
+  expectLifted(true);
+  session.Wait(0.5f);
+  expectLifted(false);
 }
 
 TEST_F(Placing, AFlipThatDoesNotFitIsUndoneAndLeavesItsNeighbourAlone) {
