@@ -114,7 +114,7 @@ void FarmItemAnimalPen::OnEnable() {
 }
 
 void FarmItemAnimalPen::OnUpdate() {
-  FarmItemBase::OnUpdate();
+  UpdateGlow();
   const Farm& farm = *Farm::instance;
   // The animal's state has changed under the player's eyes: the tool for the new one takes over.
   if (SelectedAnimal && !farm.DragCollectFood->IsShown() && !farm.DragFood->IsShown() && !AnimalProgress->IsLive()) {

@@ -46,7 +46,7 @@ void FarmItemBase::OnDisable() {
   if (Farm::instance) std::erase(Farm::instance->FarmItems, this);
 }
 
-void FarmItemBase::OnUpdate() {
+void FarmItemBase::UpdateGlow() {
   if (NeedGlowDraggingItem() == glowing_) return;
   glowing_ = !glowing_;
   glowTween_.Kill();

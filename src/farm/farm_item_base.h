@@ -38,7 +38,6 @@ class FarmItemBase : public Component {
 
   void OnCreate() override;
   void OnEnable() override;
-  void OnUpdate() override;
   void OnDisable() override;
 
  protected:
@@ -50,6 +49,9 @@ class FarmItemBase : public Component {
   void ShowUI(Object* dialog, float autoHide = 0);
   // Brings the camera close, remembering its zoom.
   void FrameWithCamera() const;
+  // Breathes while NeedGlowDraggingItem holds. A kind that can glow runs it in each frame; the many others, which cannot,
+  // are spared the call.
+  void UpdateGlow();
 
  private:
   Routine HideLater(Ref<Object> dialog, float seconds);

@@ -93,6 +93,22 @@ TEST_F(Store, APenTakesThreeAnimalsAndEachIsPaidOnce) {
   EXPECT_EQ(PlayerData().Gold, gold - 3 * Entry("chicken").Price);
 }
 
+TEST_F(Store, APenBreathesOnlyWhileAnAnimalThatItTakesIsHeldOverIt) {
+  const FarmItem* coop = BuyItem(session, "chicken_coop");
+  ASSERT_NE(coop, nullptr);
+  const Object* pen = coop->Owner();
+  session.MoveTo(OpenStoreAt(session, "chicken"));
+  session.Press();
+  session.Glide(farm_hand::PointOf(coop));
+  session.Wait(0.1f);
+  EXPECT_GT(pen->Scale().x, 1);
+  session.Glide(ScreenSize() * Vec2(0.9f, 0.3f));
+  session.Wait(0.1f);
+  EXPECT_EQ(pen->Scale(), Vec3(1));
+  session.Release();
+  EXPECT_EQ(Entry("chicken").QtdeBoughtOnFarm(), 0);
+}
+
 TEST_F(Store, ARefusedPressBuysNoAnimalAtItsRelease) {
   const FarmItem* coop = BuyItem(session, "chicken_coop");
   ASSERT_NE(coop, nullptr);
