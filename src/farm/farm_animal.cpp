@@ -77,6 +77,7 @@ void FarmAnimal::OnEnable() {
   if (tutorial && tutorial->ArrowChicken) tutorial->ArrowChicken->Hide();
   Animator->SetFlag("Fat", ProductionCompleted);
   Animator->SetFlag("Eat", IsProducing());
+  hungryShown_.reset();
 }
 
 void FarmAnimal::OnUpdate() {
@@ -84,6 +85,8 @@ void FarmAnimal::OnUpdate() {
     CompleteProduction(true);
     PlaySound(FarmItemAnimalPen->AnimalSfx);
   }
+  if (hungryShown_ == Hungry) return;
+  hungryShown_ = Hungry;
   Animator->SetFlag("Hungry", Hungry);
 }
 

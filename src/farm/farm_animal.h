@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "farm/farm_item_progress.h"
 #include "farm/farm_selectable.h"
 
@@ -28,6 +30,10 @@ class FarmAnimal : public FarmSelectable {
   void ItemDragged(DragToFarmItem* tool) override;
   void OnEnable() override;
   void OnUpdate() override;
+
+ private:
+  // What the animator was last told, which keeps it; nothing since the animal was enabled.
+  std::optional<bool> hungryShown_;
 };
 
 }  // namespace game
