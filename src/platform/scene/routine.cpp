@@ -98,9 +98,19 @@ void RoutineHandle::Stop() const {
 }
 
 void detail::StepRoutines() {
-  // Those that are started meanwhile have had their step.
+  // Those that are started meanwhile have had their step. The routines lie all over memory, so each is asked for a few
+  // steps before its turn, and what it reads a little later.
+  constexpr std::size_t kAhead = 6;
+  constexpr std::size_t kNear = 3;
   // NOLINTNEXTLINE(modernize-loop-convert): a step may start a routine, which moves the list.
-  for (std::size_t index = 0, count = running.size(); index < count; ++index) running[index].get()->Step();
+  for (std::size_t index = 0, count = running.size(); index < count; ++index) {
+    if (index + kAhead < count) __builtin_prefetch(running[index + kAhead].get());
+    if (index + kNear < count) {
+      running[index + kNear]->Host.Prefetch();
+      running[index + kNear]->Body.Prefetch();
+    }
+    running[index]->Step();
+  }
   std::erase_if(running, [](const auto& routine) { return !routine->Alive(); });
 }
 

@@ -55,6 +55,8 @@ class [[nodiscard]] Routine {
   enum class State { Waiting, Finished, Orphaned };
   // Runs the next step if its wait is over.
   State Step();
+  // Asks for the routine's state, for a walk that will step it soon.
+  void Prefetch() const { __builtin_prefetch(frame_.address()); }
 
  private:
   explicit Routine(std::coroutine_handle<promise_type> frame) : frame_(frame) {}

@@ -151,8 +151,11 @@ Tween detail::StartTween(const Tracked* target, float seconds, TweenBegin begin)
 void detail::StepTweens() {
   const float gameDelta = DeltaTime();
   const float realDelta = RealDeltaTime();
+  // The states lie all over memory, so each is asked for a few steps before its turn.
+  constexpr std::size_t kAhead = 4;
   // NOLINTNEXTLINE(modernize-loop-convert): a step may start a tween, which moves the list.
   for (std::size_t index = 0, count = tweens.size(); index < count; ++index) {
+    if (index + kAhead < count) __builtin_prefetch(tweens[index + kAhead].get());
     TweenState& state = *tweens[index];
     if (state.Alive()) state.Step(gameDelta, realDelta);
   }
