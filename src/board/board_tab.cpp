@@ -29,6 +29,7 @@ void BoardTab::OnSpawned() {
   for (const SpriteRenderer* layer : {PortalINSprite, PortalOUTSprite, WaterWellWater, spriteFocused}) {
     layer->Owner()->SetActive(false);
   }
+  layersShown_.reset();
 }
 
 void BoardTab::OnDespawned() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -167,6 +168,11 @@ class BoardTab : public Component {
   void HitEarth();
   void ShowEffect(std::string_view templateName) const;
 
+  // The layers of the tile that Configure shows or hides, which nothing else does but a new spawn. What it last made
+  // of them is kept, so that the layers need only be reached for when that changes: a board has a hundred tiles, in
+  // every step.
+  static constexpr std::size_t kLayers = 8;
+  std::optional<std::array<bool, kLayers>> layersShown_;
   bool visible_ = false;
   std::string border1_, border2_;
   std::array<bool, 4> corners_{};

@@ -30,14 +30,24 @@ void BoardTab::Configure() {
   const bool changing = coverShown_ != (covered ? 1 : 0) || Water;
   coverShown_ = covered ? 1 : std::max(coverShown_ - kFixedStep / kUncoverSeconds, 0.0f);
 
-  Show(TabSprite, open || !border1_.empty() || (Board->EditorMode && CanBeEdited()));
-  Show(SpriteTokenGold, open && GoldTile > 0);
-  Show(SpriteTokenGoldCover, open && Grass);
-  Show(SpriteBlockWater, open && BlockWater);
-  Show(WaterSprite, visible_ && Water);
-  Show(LockedCover, coverShown_ > 0);
-  Show(PortalINSprite, open && PortalIN >= 0);
-  Show(PortalOUTSprite, open && PortalOUT >= 0);
+  const std::array<bool, kLayers> wanted{
+      open || !border1_.empty() || (Board->EditorMode && CanBeEdited()),
+      open && GoldTile > 0,
+      open && Grass,
+      open && BlockWater,
+      visible_ && Water,
+      coverShown_ > 0,
+      open && PortalIN >= 0,
+      open && PortalOUT >= 0,
+  };
+  if (layersShown_ != wanted) {
+    const std::array<const SpriteRenderer*, kLayers> layers{
+        TabSprite,   SpriteTokenGold, SpriteTokenGoldCover, SpriteBlockWater,
+        WaterSprite, LockedCover,     PortalINSprite,       PortalOUTSprite,
+    };
+    for (std::size_t layer = 0; layer < kLayers; ++layer) Show(layers[layer], wanted[layer]);
+    layersShown_ = wanted;
+  }
   if (Token) Show(Token, open);
   UpdateColors(changing);
 }
