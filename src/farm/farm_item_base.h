@@ -49,8 +49,8 @@ class FarmItemBase : public Component {
   void ShowUI(Object* dialog, float autoHide = 0);
   // Brings the camera close, remembering its zoom.
   void FrameWithCamera() const;
-  // Breathes while NeedGlowDraggingItem holds. A kind that can glow runs it in each frame; the many others, which cannot,
-  // are spared the call.
+  // Breathes while NeedGlowDraggingItem holds. A kind that can glow runs it in each frame; the many others, which
+  // cannot, are spared the call.
   void UpdateGlow();
 
  private:
