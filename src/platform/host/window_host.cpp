@@ -112,6 +112,7 @@ class SdlHost final : public WindowHost {
   void Run(Engine& engine) override {
     SceneDrawer drawer;
     std::string shownScene;
+    bool drawing = false;
     Clock::time_point last = Clock::now() - kShortestFrame;
     while (!engine.QuitRequested()) {
       for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
@@ -123,8 +124,11 @@ class SdlHost final : public WindowHost {
       MeasureWindow();
       const Clock::time_point start = Clock::now();
       engine.Frame(std::chrono::duration<float>(start - std::exchange(last, start)).count());
-      renderer_->Draw(drawer.Draw());
-      SDL_GL_SwapWindow(window_);
+      const DrawList& list = drawer.Draw();
+      // The picture before is shown only now, as the GL's threads drew it while this frame was worked out. It waits
+      // for them to finish.
+      if (std::exchange(drawing, true)) SDL_GL_SwapWindow(window_);
+      renderer_->Draw(list);
       if (shownScene != ActiveSceneName()) LogInfo("Showing {}", shownScene = ActiveSceneName());
       ApplyScreenMode();
       std::this_thread::sleep_until(start + kShortestFrame);

@@ -34,6 +34,8 @@ Offscreen::Offscreen() : renderer_(std::make_unique<gl::Renderer>()) {
 }
 
 void Offscreen::Draw(const DrawList& list) {
+  // One picture at a time is in the GL's hands, as in a window.
+  glFinish();
   if (size_ != list.ScreenSize()) {
     size_ = list.ScreenSize();
     glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
@@ -45,7 +47,6 @@ void Offscreen::Draw(const DrawList& list) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
   }
   renderer_->Draw(list, framebuffer_);
-  glFinish();
 }
 
 Bitmap Offscreen::Read() const {

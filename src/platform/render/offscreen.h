@@ -17,9 +17,10 @@ class Offscreen {
   // The process's only one, opened when first asked for; null where GL cannot be had.
   static Offscreen* Get();
 
-  // Returns when the picture is complete.
+  // Hands the picture to the GL once the one before is complete, so that the next frame is worked out while it is
+  // drawn, as in a window.
   void Draw(const DrawList& list);
-  // What was drawn last.
+  // What was drawn last, once it is complete.
   Bitmap Read() const;
 
  private:

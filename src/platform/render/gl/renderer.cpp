@@ -94,6 +94,8 @@ void Renderer::Draw(const DrawList& list, unsigned screen) {
   beginScreen(nullptr, list.ScreenSize());
   glBindFramebuffer(GL_FRAMEBUFFER, screen);
   textures_.EndFrame();
+  // The GL's threads start on the picture at once, while this thread goes on to the next frame.
+  glFlush();
 }
 
 bool Renderer::Covers(const DrawList::Pass& pass, glm::ivec2 size) {

@@ -21,7 +21,8 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // `screen` is the framebuffer that stands for the screen; 0 is the window's.
+  // `screen` is the framebuffer that stands for the screen; 0 is the window's. It returns once the picture is handed
+  // over, which the GL's threads are then still drawing.
   void Draw(const DrawList& list, unsigned screen = 0);
 
  private:
