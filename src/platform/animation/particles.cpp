@@ -93,7 +93,19 @@ void ParticleSystem::Begin() {
 void ParticleSystem::Emit(int count) {
   for (count = std::min(count, kMostParticles - Count()); count > 0; --count) {
     const Vec3 place(ShapePosition + PointIn(EmitterShape, random_) * ShapeSize, 0);
-    particles_.push_back({random_.Bits(), WorldSpace ? Owner()->ToWorld(place) : place, 0, Pick(random_, Lifetime)});
+    // The particle picks from a seed of its own, so that what it picks does not shift the system's source.
+    Random random(random_.Bits());
+    Particle& particle =
+        particles_.emplace_back(Particle{WorldSpace ? Owner()->ToWorld(place) : place, 0, Pick(random_, Lifetime)});
+    particle.Picture = PickOne<const Sprite*>(random, Sprites, nullptr);
+    particle.Tint = PickOne(random, Tints, kWhite);
+    particle.Speed = Pick(random, Speed);
+    particle.Heading = Heading(Pick(random, Direction));
+    const float ownSize =
+        particle.Picture != nullptr ? std::max(particle.Picture->Size.x, particle.Picture->Size.y) : kDotSize;
+    particle.Size = Size.Max > 0 ? Pick(random, Size) : ownSize;
+    particle.Angle = Pick(random, Angle);
+    particle.Spin = Pick(random, Spin);
     running_ = true;
   }
 }
@@ -138,24 +150,18 @@ void ParticleSystem::Draw(Painter& painter) const {
   const float pixelsPerUnit = painter.PixelsPerWorldUnit() * glm::length(Vec3(Owner()->WorldMatrix()[1]));
   for (const Particle& particle : particles_) {
     if (particle.Lifetime <= 0) continue;
-    Random random(particle.Seed);
     const float age = particle.Age;
     const float life = age / particle.Lifetime;
-    const Sprite* sprite = PickOne<const Sprite*>(random, Sprites, nullptr);
-
-    platform::Color color = Color * PickOne(random, Tints, kWhite) * glm::mix(kWhite, EndColor, life);
+    const Sprite* sprite = particle.Picture;
+    platform::Color color = Color * particle.Tint * glm::mix(kWhite, EndColor, life);
     if (life < FadeIn) color.a *= life / FadeIn;
     if (1 - life < FadeOut) color.a *= (1 - life) / FadeOut;
-
-    const float reach = Pick(random, Speed) * (Drag > 0 ? (1 - std::exp(-Drag * age)) / Drag : age);
-    const Vec2 travel = Heading(Pick(random, Direction)) * reach - Vec2(0, Gravity * age * age / 2);
+    const float reach = particle.Speed * (Drag > 0 ? (1 - std::exp(-Drag * age)) / Drag : age);
+    const Vec2 travel = particle.Heading * reach - Vec2(0, Gravity * age * age / 2);
     const Vec2 start = painter.ToPixels(WorldSpace ? particle.Birthplace : Owner()->ToWorld(particle.Birthplace));
-
     const float ownSize = sprite != nullptr ? std::max(sprite->Size.x, sprite->Size.y) : kDotSize;
-    const float birthSize = Size.Max > 0 ? Pick(random, Size) : ownSize;
-    const float birthAngle = Pick(random, Angle);
     const Vec2 right =
-        Heading(birthAngle + Pick(random, Spin) * age) * birthSize * glm::mix(1.0f, EndScale, life) * pixelsPerUnit;
+        Heading(particle.Angle + particle.Spin * age) * particle.Size * glm::mix(1.0f, EndScale, life) * pixelsPerUnit;
     painter.SetSpace({right, {-right.y, right.x}, start + travel * pixelsPerUnit});
     if (sprite != nullptr) {
       painter.DrawSprite(*sprite, {sprite->Bounds().Min / ownSize, sprite->Bounds().Max / ownSize}, {.Tint = color});

@@ -95,12 +95,19 @@ class ParticleSystem final : public Graphic {
   void Draw(Painter& painter) const override;
 
  private:
-  // All else about a particle follows from its seed and its age, and is worked out only when it is drawn.
+  // What a particle is given at its birth. All else follows from these and its age, and is worked out when it is drawn.
   struct Particle {
-    std::uint64_t Seed;
     Vec3 Birthplace;
     float Age;
     float Lifetime;
+    const platform::Sprite* Picture;
+    platform::Color Tint;
+    float Speed;
+    // Of its flight.
+    Vec2 Heading;
+    float Size;
+    float Angle;
+    float Spin;
   };
 
   void Begin();
