@@ -22,6 +22,9 @@ T PickOne(Random& random, const std::vector<T>& choices, T otherwise) {
   return choices.empty() ? otherwise : choices[random.Int(0, static_cast<int>(choices.size()))];
 }
 
+// A sprite's larger side, which its particles are scaled against, or the dot's size.
+float OwnSize(const Sprite* sprite) { return sprite != nullptr ? std::max(sprite->Size.x, sprite->Size.y) : kDotSize; }
+
 Vec2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
 
 Vec2 PointIn(ParticleSystem::Shape shape, Random& random) {
@@ -101,9 +104,7 @@ void ParticleSystem::Emit(int count) {
     particle.Tint = PickOne(random, Tints, kWhite);
     particle.Speed = Pick(random, Speed);
     particle.Heading = Heading(Pick(random, Direction));
-    const float ownSize =
-        particle.Picture != nullptr ? std::max(particle.Picture->Size.x, particle.Picture->Size.y) : kDotSize;
-    particle.Size = Size.Max > 0 ? Pick(random, Size) : ownSize;
+    particle.Size = Size.Max > 0 ? Pick(random, Size) : OwnSize(particle.Picture);
     particle.Angle = Pick(random, Angle);
     particle.Spin = Pick(random, Spin);
     running_ = true;
@@ -159,7 +160,7 @@ void ParticleSystem::Draw(Painter& painter) const {
     const float reach = particle.Speed * (Drag > 0 ? (1 - std::exp(-Drag * age)) / Drag : age);
     const Vec2 travel = particle.Heading * reach - Vec2(0, Gravity * age * age / 2);
     const Vec2 start = painter.ToPixels(WorldSpace ? particle.Birthplace : Owner()->ToWorld(particle.Birthplace));
-    const float ownSize = sprite != nullptr ? std::max(sprite->Size.x, sprite->Size.y) : kDotSize;
+    const float ownSize = OwnSize(sprite);
     const Vec2 right =
         Heading(particle.Angle + particle.Spin * age) * particle.Size * glm::mix(1.0f, EndScale, life) * pixelsPerUnit;
     painter.SetSpace({right, {-right.y, right.x}, start + travel * pixelsPerUnit});
