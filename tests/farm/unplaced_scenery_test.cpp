@@ -38,7 +38,7 @@ TEST_F(UnplacedScenery, AScatteredThingLandsWithinItsBoundsOnceEachTimeThatItIsA
 
 TEST_F(UnplacedScenery, WhatStandsLowerIsDrawnInFront) {
   const auto stand = [](float y) {
-    Object* object = SceneRoot()->AddChild("Bush", Vec3(0, y, 0));
+    Object* object = SceneRoot()->AddChild("Bush", {0, y});
     auto* sprite = object->Add<SpriteRenderer>("coin");
     object->Add<YToSortingOrder>();
     return sprite;

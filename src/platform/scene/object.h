@@ -35,6 +35,8 @@ class Object : public Tracked {
   // Makes a last child on this object's layer. Components added to it while it is active in the scene are created at
   // once; use Build where they must be wired first.
   Object* AddChild(std::string name, Vec2 at = {0, 0});
+  // A place in depth would be lost: SetPosition takes one.
+  Object* AddChild(std::string name, Vec3 at) = delete;
   // Makes a last child, lets `build` fill it, and only then creates its components.
   Object* Build(std::string name, const std::function<void(Object*)>& build);
   Object* Parent() const { return parent_; }
