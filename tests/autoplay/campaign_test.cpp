@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "autoplay/resident_memory.h"
 #include "core/main.h"
 #include "platform/base/log.h"
 #include "progression/farm_tutorial.h"
@@ -64,13 +65,18 @@ TEST(Opening, WatersTheOtherTomatoPlotBeforeTheFirstHarvest) {
   EXPECT_FALSE(FarmTutorial::AlreadyShowed("finishwatertomato"));
 }
 
-TEST(LongCampaign, IsFinishedAtItsPaceWithLittleWaiting) {
+TEST(LongCampaign, IsFinishedAtItsPaceWithLittleWaitingOrGrowth) {
   // The order at which each experience level from the second is meant to come.
   constexpr int kPace[] = {1, 6, 12, 17, 23, 29, 34, 40, 45, 50, 55, 59, 64, 69, 73, 78, 83, 87, 92, 96, 100};
   const LogCapture quiet;
   Session session;
   Campaign campaign(session, 1);
-  while (!campaign.IsFinished()) campaign.Step();
+  double atTenthOrder = 0;
+  while (!campaign.IsFinished()) {
+    campaign.Step();
+    if (atTenthOrder == 0 && campaign.Tally().Orders >= 10) atTenthOrder = ResidentMiB();
+  }
+  EXPECT_LT(ResidentMiB(), atTenthOrder * 1.1) << "the game holds more memory after each order";
 
   SCOPED_TRACE(campaign.Summary());
   EXPECT_EQ(session.Errors(), 0);
