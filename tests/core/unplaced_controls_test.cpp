@@ -46,23 +46,26 @@ TEST_F(UnplacedControls, APlayerLabelFollowsTheRecord) {
   data.CurrentOrder = 7;
   data.Score = 1234;
   data.Gold = 56;
+  const std::string levelSeven = Format(Translate("level"), 7);
+  ASSERT_NE(levelSeven, "7");
   const std::pair<PlayerLabelInfo, std::string> cases[] = {
       {PlayerLabelInfo::Level, "7"},
       {PlayerLabelInfo::Score, "1234"},
       {PlayerLabelInfo::Gold, "56"},
-      {PlayerLabelInfo::LevelFormatted, Format(Translate("level"), 7)},
+      {PlayerLabelInfo::LevelFormatted, levelSeven},
   };
+  Text* gold = nullptr;
   for (const auto& [info, shown] : cases) {
     Object* object = Canvas()->AddChild("Label");
     auto* label = object->Add<Text>();
     object->Add<PlayerLabel>(info);
     session.Frame();
     EXPECT_EQ(label->Value(), shown) << static_cast<int>(info);
+    if (info == PlayerLabelInfo::Gold) gold = label;
   }
-  ASSERT_NE(Format(Translate("level"), 7), "7");
   data.Gold = 57;
   session.Frame();
-  EXPECT_EQ(Canvas()->Children()[Canvas()->Children().size() - 2]->Get<Text>()->Value(), "57");
+  EXPECT_EQ(gold->Value(), "57");
 }
 
 TEST_F(UnplacedControls, APartThatCatchesDragsStillLetsItsListScroll) {
