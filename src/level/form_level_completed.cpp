@@ -83,6 +83,8 @@ void formLevelCompleted::RecordWin() {
     if (!Level::ReplayingOrder) order.CollectedXP = false;
     KeepBest(order.Movements, results.MovementsOnLevelCompleted);
     KeepBest(order.Time, results.TimeOnLevelCompleted);
+    // In the same save as the win, so that quitting here cannot keep both the goods and the pay.
+    Level::HandOverGoods();
   }
   Main::main->SaveNow();
 }

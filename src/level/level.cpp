@@ -34,14 +34,17 @@ void CollectWaterAndAdvance() {
   if (!BoardSaveLoad::Instance().Load(data.CurrentWaterLevel, true, true)) data.CurrentWaterLevel = 1;
 }
 
-void HandOverGoods() {
-  for (const BoardObjective& goal : Board::board->Objectives->Orders) {
-    // A bucket goal has no customer, and nothing in storage.
-    if (!goal.CustomerSpriteId.empty()) PlayerData().StorageItemSold(Level::GoodOf(goal.spriteId), goal.Qtde);
-  }
-}
+bool PlayTestedInTheEditor() { return BoardEditor::Running || !Farm::instance; }
 
 }  // namespace
+
+void Level::HandOverGoods() {
+  if (PlayTestedInTheEditor() || ReplayingOrder || Board::board->Info->Water) return;
+  for (const BoardObjective& goal : Board::board->Objectives->Orders) {
+    // A bucket goal has no customer, and nothing in storage.
+    if (!goal.CustomerSpriteId.empty()) PlayerData().StorageItemSold(GoodOf(goal.spriteId), goal.Qtde);
+  }
+}
 
 std::string Level::GoodOf(std::string_view spriteId) {
   return std::string(spriteId.starts_with("tk_") ? spriteId.substr(3) : spriteId);
@@ -71,14 +74,10 @@ void Level::StartLevel(bool waterLevel) {
 }
 
 void Level::BackToEditor() {
-  if (BoardEditor::Running || !Farm::instance) return LoadingScreen::LoadLevel("editor");
+  if (PlayTestedInTheEditor()) return LoadingScreen::LoadLevel("editor");
   // Reading the next water level's header replaces the goals.
   LevelInterface->LevelGoals->Clear();
-  if (Board::board->Info->Water) {
-    CollectWaterAndAdvance();
-  } else if (!ReplayingOrder) {
-    HandOverGoods();
-  }
+  if (Board::board->Info->Water) CollectWaterAndAdvance();
   Main::main->SaveNow();
   LevelInterface->BackToFarm();
 }

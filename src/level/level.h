@@ -23,11 +23,15 @@ class Level : public Component {
   // Starts the level numbered by the player's current order. When its file cannot be read, the player is led back to
   // where they came from and nothing is taken.
   void StartLevel(bool waterLevel);
-  // Continue after a win: back to the editor if the level came from there, and else to the farm.
+  // Continue after a win: back to the editor if the level came from there, and else to the farm. The goods of an order
+  // have gone already, with the win.
   void BackToEditor();
   // Leads back without settling anything.
   void Abandon();
 
+  // Takes the goods of a won order out of storage, counted as sold, unless the order is replayed from the book or the
+  // level is play-tested in the editor. Its caller saves.
+  static void HandOverGoods();
   // The good in storage that a goal's piece stands for.
   static std::string GoodOf(std::string_view spriteId);
 

@@ -100,6 +100,27 @@ TEST(Orders, AfterTheEndingOnlyANewWinPaysAgain) {
   }
 }
 
+TEST(Orders, QuittingOnTheResultsPaysAnOrderWhoseGoodsAreSoldAlready) {
+  StorySession session(kWholeStory, [](PlayerSaveData& data) {
+    PayUpTo(data, 1);
+    data.StorageItem("tomato").qtde = data.StorageItem("banana").qtde = 20;
+    data.FarmQuests.Quests.emplace_back().FarmQuestItems.emplace_back(FarmQuestType::Sell, 99, "", "banana");
+  });
+  session.Tap("btOrders");
+  session.Tap("btOrder2");
+  session.Tap("FarmOrders/btPlay");
+  AwaitLevel(session);
+  session.Wait(2);
+  Board::board->LevelCompleted();
+  session.Await("the results", [] { return PlayerData().OrderInfo(2).Completed(); });
+  session.Reopen();
+  session.Await("the pay", [] { return PlayerData().OrderInfo(2).CollectedXP; });
+
+  EXPECT_EQ(PlayerData().StorageItem("tomato").qtde, 0);
+  EXPECT_EQ(PlayerData().StorageItem("banana").qtde, 0);
+  EXPECT_EQ(PlayerData().FarmQuests.Quests.back().FarmQuestItems[0].QtdeCompleted, 20);
+}
+
 TEST(Orders, TheBookReplaysWonOrdersWithoutGoods) {
   StorySession session(kWholeStory, [](PlayerSaveData& data) { PayUpTo(data, 2); });
   session.Tap("btBook");
