@@ -39,7 +39,7 @@ bool PlayTestedInTheEditor() { return BoardEditor::Running || !Farm::instance; }
 }  // namespace
 
 void Level::HandOverGoods() {
-  if (PlayTestedInTheEditor() || ReplayingOrder || Board::board->Info->Water) return;
+  if (PlayTestedInTheEditor() || ReplayingOrder) return;
   for (const BoardObjective& goal : Board::board->Objectives->Orders) {
     // A bucket goal has no customer, and nothing in storage.
     if (!goal.CustomerSpriteId.empty()) PlayerData().StorageItemSold(GoodOf(goal.spriteId), goal.Qtde);
