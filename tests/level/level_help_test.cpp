@@ -1,4 +1,5 @@
 #include "board/board_tab.h"
+#include "level/form_help.h"
 #include "level/level_tutorial.h"
 #include "played_level.h"
 
@@ -42,6 +43,24 @@ TEST_F(LevelHelp, TheFirstOrderFramesWhatEachTextIsAboutAndOnlyOnce) {
   LevelUI::instance->RestartLevel();
   AwaitPlay();
   EXPECT_FALSE(Game.WaitUntil([] { return Dialogs::IsThereAnyVisible(); }, 6));
+}
+
+TEST_F(LevelHelp, APressThatBeganBeforeATextCannotTakeItAway) {
+  Start(1);
+  AwaitHelp("help_customer");
+  Game.Tap("btHelp");
+  // The player goes on to drag a piece as soon as input is free, while the bubble is still on its way out.
+  Game.MoveTo(Game.PointOf(Board::board->BoardTabinColunaLinha(6, 5)->Owner()));
+  Game.Settle();
+  ASSERT_TRUE(LevelUI::instance->LevelTutorial->formHelp->IsLive());
+  Game.Press();
+  AwaitHelp("help_swapmode");
+  Game.Wait(1);
+  Game.Release();
+  Game.Wait(0.5f);
+  EXPECT_TRUE(Shows("formHelp"));
+  Game.Tap("btHelp");
+  AwaitHelp("showtutorial");
 }
 
 TEST_F(LevelHelp, SayingNoEndsTheHelp) {

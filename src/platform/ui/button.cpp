@@ -1,5 +1,7 @@
 #include "platform/ui/button.h"
 
+#include <utility>
+
 #include "platform/host/application.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
@@ -22,13 +24,14 @@ void Control::Select() { selected = this; }
 Control* Control::Selected() { return selected; }
 
 void Control::OnPointerDown(PointerEvent& event) {
-  if (event.Button != MouseButton::Left || !CanUse()) return;
+  pressTaken_ = event.Button == MouseButton::Left && CanUse();
+  if (!pressTaken_) return;
   pressed_ = true;
   Select();
 }
 
 void Control::OnDisable() {
-  hovered_ = pressed_ = false;
+  hovered_ = pressed_ = pressTaken_ = false;
   swell_ = 1;
   if (Face) Face->SetScale(1);
 }
@@ -46,8 +49,8 @@ void Control::OnAnimate() {
   Face->SetScale(swell_);
 }
 
-bool Control::AcceptClick(const PointerEvent& event) const {
-  if (event.Button != MouseButton::Left || !CanUse()) return false;
+bool Control::AcceptClick(const PointerEvent& event) {
+  if (event.Button != MouseButton::Left || !std::exchange(pressTaken_, false) || !CanUse()) return false;
   if (!ClickSound.empty()) PlaySound(ClickSound);
   return true;
 }

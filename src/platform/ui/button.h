@@ -31,12 +31,14 @@ class Control : public Component, public PressHandler, public HoverHandler {
   void OnAnimate() override;
 
  protected:
-  // Tells whether the event is a click that counts, and if so plays its sound.
-  bool AcceptClick(const PointerEvent& event) const;
+  // Tells whether the event is a click that counts, and if so plays its sound. It counts only when the press that it
+  // ends was taken by this control: one that came while it was not usable is no press on it.
+  bool AcceptClick(const PointerEvent& event);
 
  private:
   bool hovered_ = false;
   bool pressed_ = false;
+  bool pressTaken_ = false;
   bool greyed_ = false;
   float swell_ = 1;
 };

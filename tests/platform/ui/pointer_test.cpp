@@ -61,7 +61,13 @@ TEST_F(Interface, AButtonClicksOnlyWhenPressedAndReleasedOnItAndUsable) {
   EXPECT_EQ(ClicksOf({0, 0}, {200, 0}), 0);
   group->Interactable = false;
   EXPECT_EQ(ClicksAt({200, 0}), 0);
+  // A press that came while the button could not be used does not click it once it can.
+  Send(Kind::MouseDown, {200, 0});
+  Frames(1);
   group->Interactable = true;
+  Send(Kind::MouseUp, {200, 0});
+  Frames(2);
+  EXPECT_EQ(Clicks, 0);
   button->Interactable = false;
   EXPECT_EQ(ClicksAt({200, 0}), 0);
 }
