@@ -16,7 +16,6 @@
 #include "platform/text/text.h"
 #include "platform/ui/canvas.h"
 #include "services/cloud_save_manager.h"
-#include "services/links.h"
 #include "services/play_fab_utils.h"
 
 namespace game {
@@ -48,7 +47,8 @@ void MainMenu::OnStart() {
   Main::main->SetBlockedUITickCount(2);
   btLevelEditor->SetActive(Main::main->Config.LevelEditor);
   btQuit->SetActive(false);
-  btMoreGames->SetActive(true);
+  btMoreGames->SetActive(!Main::main->Config.WebSite.empty());
+  btFacebook->SetActive(CanLogIn());
   Animator->SetTrigger("Show");
   PlayMusic("menu");
 }
@@ -69,7 +69,7 @@ void MainMenu::OnLateUpdate() { Main::main->Loading->Sky.Follow(Sky); }
 
 void MainMenu::UpdateLoginButton() {
   auto* group = btFacebook->Get<CanvasGroup>();
-  const bool wanted = !PlayerData().TemDadosFacebook();
+  const bool wanted = CanLogIn() && !PlayerData().TemDadosFacebook();
   if (wanted == btFacebook->ActiveSelf() || tween::IsTweening(group)) return;
   btFacebook->SetActive(true);
   tween::Fade(group, wanted ? 1 : 0, 0.5f).OnComplete({this, [this, wanted] { btFacebook->SetActive(wanted); }});
@@ -103,11 +103,11 @@ void MainMenu::ResetSaveGame() {
   Main::main->player() = Player(kLocalPlayer);
 }
 
+bool MainMenu::CanLogIn() { return Main::main->SocialLogin->IsSetUp() && Main::main->Backend->IsSetUp(); }
+
 void MainMenu::LoginFacebook() {
-  Main& main = *Main::main;
-  if (!main.SocialLogin->IsSetUp() || !main.Backend->IsSetUp()) return ShowNotSetUp();
   Dialogs::ShowDialog(formLogin);
-  main.SocialLogin->LogIn({"public_profile", "email"}, Translate("login_farewell"), [](const auto& token) {
+  Main::main->SocialLogin->LogIn({"public_profile", "email"}, Translate("login_farewell"), [](const auto& token) {
     if (instance) instance->AuthCallback(token);
   });
 }

@@ -28,8 +28,10 @@ class MainMenu : public Component {
   Ref<game::formError> formError;
   // It is open while the player is in the browser, logging in.
   Ref<Dialog> formLogin;
+  // More games leads to the maker's web site, and shows only in a build that has one.
   Ref<Object> btLevelEditor, btQuit, btMoreGames;
-  // It has a canvas group, and fades away once the player has logged in.
+  // It has a canvas group, and fades away once the player has logged in. A build without the login and the back end
+  // never shows it.
   Ref<Object> btFacebook;
 
   void Play();
@@ -52,6 +54,7 @@ class MainMenu : public Component {
   void OnDisable() override;
 
  private:
+  static bool CanLogIn();
   void UpdateLoginButton();
   void AuthCallback(const std::optional<AccessToken>& token);
   void CheckCloudOnce();

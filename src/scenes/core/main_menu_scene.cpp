@@ -3,6 +3,7 @@
 #include "core/return_escape_event.h"
 #include "core/sorting.h"
 #include "platform/animation/animator.h"
+#include "platform/ui/layout_group.h"
 #include "scenes/core/core_scenes.h"
 #include "scenes/core/drift.h"
 #include "scenes/core/parts.h"
@@ -76,26 +77,36 @@ void BuildChoices(MainMenu* menu, Object* canvas, Entrance& entrance) {
   menu->btQuit = choice("btQuit", "quit", -342, Tone::Red, &MainMenu::Quit);
 }
 
-// A round button with a caption below it, in one of the screen's upper corners.
-Button* CornerButton(Object* canvas, const char* name, const char* icon, const char* term, Vec2 corner, float row = 0) {
-  const Vec2 at{corner == anchor::kTopLeft ? 84 : -84, -60 - 130 * row};
-  Button* button = kit::IconButton(canvas, name, icon, at);
-  button->Owner()->SetAnchor(corner);
+// The buttons in one of the screen's upper corners, one below the other. One that is hidden leaves no gap.
+Object* Corner(Object* canvas, const char* name, Vec2 corner) {
+  constexpr float kRowGap = 46;
+  Object* column = canvas->AddChild(name)->SetAnchor(corner)->SetPivot(corner)->SetSize({168, 400});
+  auto* layout = column->Add<LayoutGroup>(1, Vec2(0, kRowGap));
+  layout->Alignment = anchor::kTop;
+  layout->Padding = {0, 18};
+  return column;
+}
+
+// A round button with a caption below it.
+Button* CornerButton(Object* corner, const char* name, const char* icon, const char* term) {
+  Button* button = kit::IconButton(corner, name, icon, {0, 0});
   kit::Caption(button->Owner(), term, {0, -58}, {156, 30}, 20);
   return button;
 }
 
 void BuildCorners(MainMenu* menu, Object* canvas, Entrance& entrance) {
-  Button* login = CornerButton(canvas, "btFacebook", "icon_login", "login", anchor::kTopLeft);
+  Object* left = Corner(canvas, "TopLeft", anchor::kTopLeft);
+  Button* login = CornerButton(left, "btFacebook", "icon_login", "login");
   login->OnClick.Add(menu, &MainMenu::LoginFacebook);
   login->Owner()->Add<CanvasGroup>();
   menu->btFacebook = entrance.Pop(login->Owner());
 
-  Button* moreGames = CornerButton(canvas, "btMoreGames", "icon_more_games", "moregames", anchor::kTopRight);
+  Object* right = Corner(canvas, "TopRight", anchor::kTopRight);
+  Button* moreGames = CornerButton(right, "btMoreGames", "icon_more_games", "moregames");
   moreGames->OnClick.Add(menu, &MainMenu::MoreGames);
   menu->btMoreGames = entrance.Pop(moreGames->Owner());
 
-  Button* editor = CornerButton(canvas, "btLevelEditor", "icon_pencil", "leveleditor", anchor::kTopRight, 1);
+  Button* editor = CornerButton(right, "btLevelEditor", "icon_pencil", "leveleditor");
   editor->OnClick.Add(menu, &MainMenu::LevelEditor);
   menu->btLevelEditor = entrance.Pop(editor->Owner());
 
