@@ -3,14 +3,20 @@
 #include "core/dialogs.h"
 #include "core/loading_screen.h"
 #include "core/main.h"
+#include "services/crosspromotion.h"
 #include "services/links.h"
 #include "services/rate_control.h"
+#include "services/store_links.h"
 
 namespace game {
 
+// A link that the build leaves empty takes its button away, as an edition that lacks it does.
 void formExtras::OnCreate() {
-  for (Object* button : {btFacebook, btTerms, btPrivacy, btRate}) button->SetActive(Main::main->CanRate());
-  for (Object* button : {btMoreGames, btOurGames}) button->SetActive(Main::main->CanShowAllButtonOnExtras());
+  const Main& main = *Main::main;
+  for (Object* button : {btTerms, btPrivacy, btRate}) button->SetActive(main.CanRate());
+  btFacebook->SetActive(main.CanRate() && !main.Config.SocialPage.empty());
+  btMoreGames->SetActive(main.CanShowAllButtonOnExtras() && !MoreGamesLink(main.Config).empty());
+  btOurGames->SetActive(main.CanShowAllButtonOnExtras() && crosspromotion::LeadsAnywhere(main.Config));
 }
 
 void formExtras::LeaveFor(const char* scene) {

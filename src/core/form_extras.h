@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The extras dialog. The edition decides which of its links it offers.
+// The extras dialog. The edition, and the links that the build sets, decide which of its links it offers.
 class formExtras : public Component {
  public:
   Ref<Object> btFacebook, btRate, btMoreGames, btOurGames, btTerms, btPrivacy;

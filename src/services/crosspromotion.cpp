@@ -11,6 +11,12 @@
 
 namespace game {
 
+void crosspromotion::OnCreate() {
+  btEmail->SetActive(!Email.empty());
+  btFacebook->SetActive(!FacebookURL.empty());
+  btTwitter->SetActive(!TwitterURL.empty());
+}
+
 void crosspromotion::OnStart() {
   if (!UpdateUrl.empty()) Main::main->StartRoutine(UpdateCrossPromotion(UpdateUrl));
 }
@@ -20,6 +26,11 @@ Routine crosspromotion::UpdateCrossPromotion(std::string server) {
   co_await promotion::Download(server);
 }
 
+bool crosspromotion::LeadsAnywhere(const GameConfig& config) {
+  return !config.Email.empty() || !config.SocialPage.empty() || !config.NewsPage.empty() || !config.WebSite.empty() ||
+         !config.CrossPromotionUrl.empty();
+}
+
 void crosspromotion::OnUpdate() {
   if (!Closing) return;
   CrossGroup->Alpha -= 2 * DeltaTime();
@@ -27,7 +38,7 @@ void crosspromotion::OnUpdate() {
 }
 
 void crosspromotion::SendEmail() {
-  Email.empty() ? ShowNotSetUp() : SendMailCrossPlatform::SendEmail(Email, kProductName, "");
+  SendMailCrossPlatform::SendEmail(Email, kProductName, "");
   PlaySound("sfx-click");
 }
 

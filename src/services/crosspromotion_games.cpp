@@ -76,11 +76,13 @@ void crosspromotion_games::ShowAvatarsBanner() {
   Banner->Sprite = CurrentAvatar->BannerSprite.get();
   BannerTitle->Set(CurrentAvatar->Game.Name);
 
+  // A game that the list and the build give no link leaves only its picture.
   const bool running = SameName();
+  const bool linked = !running && !CurrentAvatar->Game.GetLink().empty();
   const bool free = CurrentAvatar->Game.IsFree();
   btPlayNow->SetActive(running);
-  btPlayFree->SetActive(!running && free);
-  btMoreInfo->SetActive(!running && !free);
+  btPlayFree->SetActive(linked && free);
+  btMoreInfo->SetActive(linked && !free);
 }
 
 void crosspromotion_games::FadeInBanner() {

@@ -17,7 +17,7 @@ class crosspromotion_games : public Component {
 
   Ref<Image> Banner;
   Ref<Text> BannerTitle;
-  // One of the three shows, once a game is selected.
+  // One of the three shows once a game is selected, unless the game has no link.
   Ref<Object> btMoreInfo, btPlayFree, btPlayNow;
   // The last one made comes first.
   std::vector<Ref<crosspromotion_avatar>> Avatars;

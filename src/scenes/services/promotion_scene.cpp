@@ -58,18 +58,21 @@ Object* BuildStrip(Object* group) {
   return area;
 }
 
-// The scene plays these buttons' clicks.
+// The scene plays these buttons' clicks. The links that are left close up in the middle.
 void BuildLinks(crosspromotion* scene, Object* group) {
   const auto bind = [scene](Button* button, void (crosspromotion::*action)()) {
     button->ClickSound.clear();
     button->OnClick.Add(scene, action);
+    return button->Owner();
   };
-  const auto link = [group](const char* name, const char* term, float x) {
-    return kit::TextButton(group, name, term, {x, -332}, Tone::Blue, {240, 60});
+  Object* row = group->AddChild("Links", {0, -332})->SetSize({744, 60});
+  row->Add<LayoutGroup>(LayoutGroup::kRow, Vec2(12, 0));
+  const auto link = [row](const char* name, const char* term) {
+    return kit::TextButton(row, name, term, {0, 0}, Tone::Blue, {240, 60});
   };
-  bind(link("btEmail", "writetous", -252), &crosspromotion::SendEmail);
-  bind(link("btFacebook", "followus", 0), &crosspromotion::Facebook);
-  bind(link("btTwitter", "news", 252), &crosspromotion::Twitter);
+  scene->btEmail = bind(link("btEmail", "writetous"), &crosspromotion::SendEmail);
+  scene->btFacebook = bind(link("btFacebook", "followus"), &crosspromotion::Facebook);
+  scene->btTwitter = bind(link("btTwitter", "news"), &crosspromotion::Twitter);
   bind(kit::CloseButton(group, {422, 333}), &crosspromotion::Close);
 }
 
