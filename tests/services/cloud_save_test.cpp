@@ -251,28 +251,44 @@ TEST_F(CloudSave, TheLoginIgnoresAForgedReturnAndCanBeCancelled) {
   EXPECT_FALSE(PlayerData().TemDadosFacebook());
 }
 
-TEST(ShippedServices, ButtonsSayThatTheyAreNotSetUpAndNothingIsSent) {
+TEST(ShippedServices, NoControlLeadsNowhereAndNothingIsSent) {
+  // It reads files, such as the built-in list of the maker's games, and fails whatever would leave the machine.
   struct Tripwire : Http {
+    explicit Tripwire(std::shared_ptr<Http> files) : Files(std::move(files)) {}
     std::shared_ptr<HttpResponse> Send(HttpRequest request) override {
+      if (request.Url.starts_with("file://")) return Files->Send(std::move(request));
       ADD_FAILURE() << request.Url;
       return std::make_shared<HttpResponse>();
     }
-    void Poll() override {}
+    void Poll() override { Files->Poll(); }
+    std::shared_ptr<Http> Files;
   };
   const LogCapture log;
-  Session session({.PrepareHost = [](SimulatedHost& host) { host.Client = std::make_shared<Tripwire>(); }});
+  Session session({.PrepareHost = [](SimulatedHost& host) { host.Client = std::make_shared<Tripwire>(host.Client); }});
   session.GoTo("mainmenu");
-  for (const char* button : {"btFacebook", "btMoreGames"}) {
-    session.Tap(button);
-    ASSERT_EQ(TopDialog(), "formError") << button;
-    session.Tap("formError/btOk");
-    session.Wait(1);
+  session.Tap("btExtras");
+  for (const char* button : {"btFacebook", "btMoreGames", "formExtras/btMoreGames", "formExtras/btOurGames"})
+    EXPECT_FALSE(session.Find(button)) << button;
+  EXPECT_TRUE(session.Find("formExtras/btCredits"));
+
+  // The scene of the maker's games, which nothing offers, has no link either, for any game.
+  session.GoTo("crosspromotion");
+  session.Wait(4);
+  for (int game = 0; game < 4; ++game) {
+    for (const char* button : {"btEmail", "btFacebook", "btTwitter", "btPlayFree", "btMoreInfo"})
+      EXPECT_FALSE(session.Find(button)) << button;
+    session.Tap("btNext");
   }
-  // Nor for a game that was saved by a build with services.
+
+  // Nor for a game that was saved by a build with services, or that has lost its login since.
+  session.GoTo("mainmenu");
   PlayerData().FacebookUserID = "4711";
   PlayerData().StoreAccessToken("token");
   session.Wait(2);
   Main::main->SaveNow();
+  PlayerData().FacebookUserID.clear();
+  session.Wait(2);
+  EXPECT_FALSE(session.Find("btFacebook"));
   EXPECT_THAT(session.Host().OpenedLinks, testing::IsEmpty());
   EXPECT_TRUE(log.Contains("Analytics: Game Started, Publisher = QuillmossGames"));
 }

@@ -70,6 +70,8 @@ class Promotion : public testing::Test {
 
 TEST_F(Promotion, TheBuiltInListIsReachedFromTheExtrasAndIsWhole) {
   Main::main->Config.CrossPromotionUrl = "";
+  // Its games lead to the maker's web site.
+  Main::main->Config.WebSite = "https://maker.example/";
   session_.GoTo("mainmenu");
   session_.Tap("btExtras");
   session_.Tap("btOurGames");

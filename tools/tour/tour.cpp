@@ -1,5 +1,6 @@
 #include "tour/tour.h"
 
+#include "core/game_config.h"
 #include "platform/scene/scenes.h"
 #include "platform/text/localization.h"
 #include "platform/text/text.h"
@@ -14,6 +15,25 @@ constexpr Leg kLegs[] = {
     {"level", LevelDialogs}, {"boards", Backgrounds}, {"effects", BoardEffects}, {"editor", Editor},
 };
 
+// A build that sets every link and service, so that each control that leads out of the game is on the walk too. None
+// of them is followed.
+SessionOptions WithEveryLink(SessionOptions options) {
+  options.Configure = [configure = std::move(options.Configure)](GameConfig& config) {
+    config.WebSite = "https://maker.example/";
+    config.SocialPage = "https://social.example/maker";
+    config.NewsPage = "https://news.example/maker";
+    config.Email = "hello@maker.example";
+    config.SocialAuthorizeUrl = "https://login.example/authorize";
+    config.SocialTokenUrl = "https://login.example/token";
+    config.SocialUserUrl = "https://login.example/me";
+    config.SocialClientID = "farm";
+    config.BackendUrl = "https://backend.example";
+    config.BackendTitleID = "F4";
+    if (configure) configure(config);
+  };
+  return options;
+}
+
 std::string PathOf(const Object* object) {
   return object->Parent() ? PathOf(object->Parent()) + "/" + object->Name : "";
 }
@@ -21,7 +41,7 @@ std::string PathOf(const Object* object) {
 }  // namespace
 
 Walk::Walk(SessionOptions options, std::string language, Visitor visit)
-    : Session(std::move(options)), visit_(std::move(visit)) {
+    : Session(WithEveryLink(std::move(options))), visit_(std::move(visit)) {
   Languages().Choose(language);
 }
 
