@@ -47,6 +47,11 @@ TEST(LinkControls, EachShowsOnceTheBuildGivesItSomewhereToLeadAndGoesThere) {
        "ms-windows-store://search/?query=Quillmoss Games"},
       {[](GameConfig& config) { config.SocialPage = "https://social.example/maker"; }, "crosspromotion", "btFacebook",
        "https://social.example/maker"},
+      {[](GameConfig& config) {
+         config.Publisher = Publisher::WindowsStore;
+         config.SocialPage = "https://social.example/maker";
+       },
+       "extras", "formExtras/btFacebook", "https://social.example/maker"},
       {[](GameConfig& config) { config.NewsPage = "https://news.example/maker"; }, "crosspromotion", "btTwitter",
        "https://news.example/maker"},
       {[](GameConfig& config) { config.Email = "hello@maker.example"; }, "crosspromotion", "btEmail",
@@ -71,12 +76,22 @@ TEST(LinkControls, EachShowsOnceTheBuildGivesItSomewhereToLeadAndGoesThere) {
   }
 }
 
-TEST(LinkControls, HalfALoginShowsNoButton) {
-  for (const Setting& set : {Setting(SetLogin), Setting(SetBackend)}) {
+TEST(LinkControls, HalfTheirSettingsShowNone) {
+  const struct {
+    Setting Set;
+    const char* Place;
+    const char* Button;
+  } cases[] = {
+      {SetLogin, "mainmenu", "btFacebook"},
+      {SetBackend, "mainmenu", "btFacebook"},
+      // The edition has the page, but the build does not say where it is.
+      {[](GameConfig& config) { config.Publisher = Publisher::WindowsStore; }, "extras", "formExtras/btFacebook"},
+  };
+  for (const auto& [set, place, button] : cases) {
     Session session({.Configure = set});
-    session.GoTo("mainmenu");
+    Reach(session, place);
     session.Wait(1);
-    EXPECT_FALSE(session.Find("btFacebook"));
+    EXPECT_FALSE(session.Find(button)) << button << " in " << place;
   }
 }
 
