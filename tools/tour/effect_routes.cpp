@@ -26,8 +26,8 @@ constexpr Cell kInTheWall{3, 2};
 
 void Use(Walk& walk, std::string_view tool, Cell cell, const std::string& name, float seconds) {
   walk.Tap(tool);
-  // The board darkens first.
-  walk.Wait(1.2f);
+  // The screen darkens behind the board first, and a bubble says what to do.
+  walk.Stop(name + "-aimed", 1.2f);
   walk.Tap(board_hand::PointOf(cell));
   walk.Stop(name, seconds);
 }
