@@ -41,7 +41,18 @@ bool MatchesPath(const Object* object, std::string_view path) {
 
 bool InputIsFree() { return Main::main && !Main::main->IsUiBlocked() && !LoadingScreen::LoadingNow; }
 
+const Camera& ShownBy(const Object* object) {
+  const Camera* camera = CameraOf(object);
+  if (!camera) throw Stuck(fmt::format("no camera shows \"{}\"", object->Name));
+  return *camera;
+}
+
 }  // namespace
+
+const Camera* CameraOf(const Object* object) {
+  const Canvas* canvas = object->GetInParents<Canvas>();
+  return Camera::ForLayer((canvas ? canvas->Owner() : object)->Layer());
+}
 
 Session::Session(SessionOptions options)
     : options_(std::move(options)), ownsFolder_(options_.DataFolder.empty()), errorsBefore_(LoggedErrorCount()) {
@@ -181,15 +192,19 @@ Object* Session::Find(std::string_view path) const {
 }
 
 Vec2 Session::PointOf(const Object* object) const {
-  const Canvas* canvas = object->GetInParents<Canvas>();
-  const Camera* camera = Camera::ForLayer((canvas ? canvas->Owner() : object)->Layer());
-  if (!camera) throw Stuck(fmt::format("no camera shows \"{}\"", object->Name));
-  return Vec2(camera->WorldToScreen(object->ToWorld({object->Rect().At(anchor::kCenter), 0})));
+  return Vec2(ShownBy(object).WorldToScreen(object->ToWorld({object->Rect().At(anchor::kCenter), 0})));
+}
+
+Box Session::BoxOf(const Object* object) const {
+  const Camera& camera = ShownBy(object);
+  const Vec2 corner(camera.WorldToScreen(object->ToWorld({object->Rect().Min, 0})));
+  const Vec2 opposite(camera.WorldToScreen(object->ToWorld({object->Rect().Max, 0})));
+  return {glm::min(corner, opposite), glm::max(corner, opposite)};
 }
 
 bool Session::CanReach(const Object* object) const {
   const Canvas* canvas = object->GetInParents<Canvas>();
-  if (!object->ActiveInScene() || !Camera::ForLayer((canvas ? canvas->Owner() : object)->Layer())) return false;
+  if (!object->ActiveInScene() || !CameraOf(object)) return false;
   const Vec2 point = PointOf(object);
   if (glm::clamp(point, Vec2(0), ScreenSize()) != point) return false;
   const Object* front = InterfaceAt(point);

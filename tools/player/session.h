@@ -33,6 +33,9 @@ struct SessionOptions {
   std::function<void(SimulatedHost&)> PrepareHost = {};
 };
 
+// The camera that shows the object on the screen, or null.
+const Camera* CameraOf(const Object* object);
+
 // The whole game on a simulated 60 Hz clock, without a window, with a hand on its mouse and keys. Points are pixels
 // from the screen's bottom left. Only one session exists at a time.
 class Session {
@@ -76,6 +79,8 @@ class Session {
   Object* Find(std::string_view path) const;
   // Where the middle of the object's rectangle is on the screen.
   Vec2 PointOf(const Object* object) const;
+  // Where the object's rectangle is on the screen.
+  Box BoxOf(const Object* object) const;
   // A press on its middle would reach it.
   bool CanReach(const Object* object) const;
   // Waits until the object exists and input is not blocked, and taps its middle.
