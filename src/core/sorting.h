@@ -26,4 +26,10 @@ inline constexpr int kLoading = 5000;
 inline constexpr int kCursor = 6000;
 }  // namespace sorting
 
+// Sorting orders on the layer "Board".
+namespace board_sorting {
+// The help of the power-up being aimed, drawn with the board since the board is then in front of the interface.
+inline constexpr int kPowerUpHelp = 5000;
+}  // namespace board_sorting
+
 }  // namespace game

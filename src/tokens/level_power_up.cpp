@@ -112,7 +112,9 @@ void LevelPowerUp::ShowHelp() {
   CanvasGroup* help = Bar->Help;
   tween::Kill(help);
   help->Alpha = 0;
-  help->Owner()->SetActive(true)->SetAnchoredPosition(Owner()->AnchoredPosition() + Vec2(0, 34))->MoveToFront();
+  // Just above the button, clear of the bar.
+  const Vec2 above = Owner()->AnchoredPosition() + Vec2(0, Owner()->Rect().Max.y + 4);
+  help->Owner()->SetActive(true)->SetAnchoredPosition(above);
   tween::Fade(help, 0.95f, 0.3f);
   Bar->HelpDescription->SetTerm(HelpTag(PowerUp) + "_mouseover");
 }

@@ -1,3 +1,4 @@
+#include "core/sorting.h"
 #include "platform/animation/animator.h"
 #include "platform/render/lightning_bolt.h"
 #include "scenes/kit/kit.h"
@@ -73,7 +74,9 @@ void BuildPowerUpBar(Object* parent) {
 
     Image* bubble = kit::Panel(root, "paper", {0, 0}, {330, 70});
     bubble->BlocksPointer = false;
-    bar->Help = bubble->Owner()->SetPivot(anchor::kBottom)->SetActive(false)->Add<CanvasGroup>();
+    Object* help = bubble->Owner()->SetLayer(LayerNamed("Board"))->SetPivot(anchor::kBottom)->SetActive(false);
+    help->Add<Canvas>(board_sorting::kPowerUpHelp, Canvas::Mode::World);
+    bar->Help = help->Add<CanvasGroup>();
     bar->HelpDescription = kit::Label(bubble->Owner(), "", {0, 2}, {302, 52}, 20);
   });
 }
