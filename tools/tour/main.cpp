@@ -36,6 +36,10 @@ int main(int argc, char** argv) try {
           std::cout << name << ": too small: " << text << '\n';
           ++faults;
         }
+        for (const std::string& text : tour::CoveredTexts(session)) {
+          std::cout << name << ": covered: " << text << '\n';
+          ++faults;
+        }
       });
       leg.Route(walk);
       faults += walk.Errors();

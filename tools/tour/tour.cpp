@@ -34,11 +34,11 @@ SessionOptions WithEveryLink(SessionOptions options) {
   return options;
 }
 
+}  // namespace
+
 std::string PathOf(const Object* object) {
   return object->Parent() ? PathOf(object->Parent()) + "/" + object->Name : "";
 }
-
-}  // namespace
 
 Walk::Walk(SessionOptions options, std::string language, Visitor visit)
     : Session(WithEveryLink(std::move(options))), visit_(std::move(visit)) {

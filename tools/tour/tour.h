@@ -37,6 +37,9 @@ struct Leg {
 
 std::span<const Leg> Legs();
 
+// The names of the object and its parents, from the root of the world.
+std::string PathOf(const Object* object);
+
 // The texts in the scene that do not fit their boxes, each with its object's path.
 std::vector<std::string> OverflowingTexts();
 
@@ -46,5 +49,9 @@ inline constexpr float kSmallestReadable = 16;
 // The texts in the scene that shrink below kSmallestReadable, or below their own size when that is smaller, each
 // with its object's path and its size.
 std::vector<std::string> ShrunkenTexts();
+
+// The texts in the scene that lie where a board drawn in front of them can be, and the power-up bar's own texts that
+// run into its buttons, each with its object's path and what covers it.
+std::vector<std::string> CoveredTexts(const Session& session);
 
 }  // namespace game::tour
