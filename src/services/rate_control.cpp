@@ -73,10 +73,13 @@ void RateControl::Save() {
   prefs.SetString("LastVersionRated", LastVersionRated);
 }
 
+bool RateControl::CanBeRated() { return !RatingLink(Main::main->Config, iOSVersion()).empty(); }
+
 Routine RateControl::CheckRateScreen() {
   for (;;) {
     const bool ignored = UseIgnoreLevelsList && std::ranges::count(LevelsToIgnore, ActiveSceneName()) > 0;
-    if (NeedShowRateScreen && !ignored && !Main::main->IsUiBlocked()) {
+    // An edition that opens no page for ratings keeps counting, but never asks.
+    if (NeedShowRateScreen && !ignored && !Main::main->IsUiBlocked() && CanBeRated()) {
       UseIgnoreLevelsList = true;
       formRate->Show();
       NeedShowRateScreen = false;

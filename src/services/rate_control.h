@@ -37,6 +37,8 @@ class RateControl : public Component {
   static void RateNow();
   static void ShowMoreGames();
   static int iOSVersion();
+  // The edition opens a page where the game can be rated.
+  static bool CanBeRated();
 
   // Decides whether the question is due, and stores the counters.
   void Save();

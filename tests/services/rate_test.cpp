@@ -11,6 +11,14 @@ void CountEvents(int count) {
   while (count-- > 0) RateControl::LogEvent();
 }
 
+// A phone edition, which can be rated.
+SessionOptions Ratable() {
+  return {.Configure = [](GameConfig& config) {
+    config.Publisher = Publisher::GoogleAndroidFull;
+    config.ApplicationID = "farm.game";
+  }};
+}
+
 TEST(RatePrompt, IsDueAtTheThirdStartAndThenAtEveryEighth) {
   const LogCapture quiet;
   Session session;
@@ -22,7 +30,7 @@ TEST(RatePrompt, IsDueAtTheThirdStartAndThenAtEveryEighth) {
 }
 
 TEST(RatePrompt, ComesWithTheTenthEventOnceTheSceneAndTheInputAllow) {
-  Session session;
+  Session session(Ratable());
   session.GoTo("credits");
   CountEvents(9);
   EXPECT_FALSE(RateControl::instance->NeedShowRateScreen);
@@ -67,7 +75,7 @@ TEST(RatePrompt, NoThanksHoldsForTheRunAndARatingForTheVersion) {
   EXPECT_TRUE(RateControl::instance->NeedShowRateScreen);
 }
 
-TEST(RatePrompt, RateNowOpensNothingInAnEditionWithoutARatingPage) {
+TEST(RatePrompt, AsksAtTheThirdStartOnlyWhereTheEditionCanBeRated) {
   using enum Publisher;
   const struct {
     Publisher edition;
@@ -85,17 +93,22 @@ TEST(RatePrompt, RateNowOpensNothingInAnEditionWithoutARatingPage) {
       config.Publisher = edition;
       config.ApplicationID = application;
     }});
+    session.Restart();
+    session.Restart();
     session.GoTo("mainmenu");
-    CountEvents(10);
     session.Wait(1.1f);
-    ASSERT_EQ(TopDialog(), "formRate") << PublisherName(edition);
-    session.Tap("btRateNow");
-    session.Wait(1);
+    EXPECT_EQ(RateControl::instance->ShowCount, 1) << PublisherName(edition);
     if (opened) {
+      ASSERT_EQ(TopDialog(), "formRate");
+      session.Tap("btRateNow");
       EXPECT_THAT(session.Host().OpenedLinks, ElementsAre(opened));
     } else {
+      EXPECT_EQ(TopDialog(), "") << PublisherName(edition);
+      // The extras can still ask for the page: nothing opens, and the player is not asked again.
+      RateControl::RateNow();
       EXPECT_THAT(session.Host().OpenedLinks, testing::IsEmpty()) << PublisherName(edition);
     }
+    session.Wait(1);
     EXPECT_EQ(TopDialog(), shown) << PublisherName(edition);
     EXPECT_TRUE(RateControl::instance->DontAsk);
   }
