@@ -28,6 +28,8 @@ class BoardTab : public Component {
   // The gold tile, the grass, the mud, the water, and the planks over a locked area.
   Ref<SpriteRenderer> SpriteTokenGold, SpriteTokenGoldCover, SpriteBlockWater, WaterSprite, LockedCover;
   Ref<SpriteRenderer> spriteFocused;
+  // In the editor it marks a hidden cell of the field, where a cell can be painted, under any piece of frame.
+  Ref<SpriteRenderer> PlaceMark;
   // Each has its particles below it.
   Ref<SpriteRenderer> PortalINSprite, PortalOUTSprite, WaterWellWater;
   Ref<Text> labelEmptyEditor, labelNoSpawnEditor, EditorLabel, PortalInLabel, PortalOUTLabel;
@@ -171,7 +173,7 @@ class BoardTab : public Component {
   // The layers of the tile that Configure shows or hides, which nothing else does but a new spawn. What it last made
   // of them is kept, so that the layers need only be reached for when that changes: a board has a hundred tiles, in
   // every step.
-  static constexpr std::size_t kLayers = 8;
+  static constexpr std::size_t kLayers = 9;
   std::optional<std::array<bool, kLayers>> layersShown_;
   bool visible_ = false;
   std::string border1_, border2_;

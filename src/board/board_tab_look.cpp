@@ -31,7 +31,8 @@ void BoardTab::Configure() {
   coverShown_ = covered ? 1 : std::max(coverShown_ - kFixedStep / kUncoverSeconds, 0.0f);
 
   const std::array<bool, kLayers> wanted{
-      open || !border1_.empty() || (Board->EditorMode && CanBeEdited()),
+      open || !border1_.empty() || (Board->EditorMode && visible_),
+      Board->EditorMode && !visible_ && CanBeEdited(),
       open && GoldTile > 0,
       open && Grass,
       open && BlockWater,
@@ -42,8 +43,8 @@ void BoardTab::Configure() {
   };
   if (layersShown_ != wanted) {
     const std::array<const SpriteRenderer*, kLayers> layers{
-        TabSprite,   SpriteTokenGold, SpriteTokenGoldCover, SpriteBlockWater,
-        WaterSprite, LockedCover,     PortalINSprite,       PortalOUTSprite,
+        TabSprite,   PlaceMark,   SpriteTokenGold, SpriteTokenGoldCover, SpriteBlockWater,
+        WaterSprite, LockedCover, PortalINSprite,  PortalOUTSprite,
     };
     for (std::size_t layer = 0; layer < kLayers; ++layer) Show(layers[layer], wanted[layer]);
     layersShown_ = wanted;
@@ -56,8 +57,8 @@ void BoardTab::UpdateColors(bool force) {
   const Color color = TabSprite->Color;
   if (!force && color == oldColor_) return;
   oldColor_ = color;
-  for (SpriteRenderer* layer :
-       {SpriteTokenGold, SpriteTokenGoldCover, SpriteBlockWater, spriteFocused, PortalINSprite, PortalOUTSprite}) {
+  for (SpriteRenderer* layer : {PlaceMark, SpriteTokenGold, SpriteTokenGoldCover, SpriteBlockWater, spriteFocused,
+                                PortalINSprite, PortalOUTSprite}) {
     layer->Color = color;
   }
   for (SpriteRenderer* border : BorderSprites) border->Color = color;

@@ -68,6 +68,7 @@ void BuildCell(Object* root) {
   cell->TabSprite1 = SpriteNamed("tab_1");
   cell->TabSprite2 = SpriteNamed("tab_2");
   cell->TabSprite = Layer(root, "tab_1", tile);
+  cell->PlaceMark = Layer(root, "tab_grid", tile);
   cell->WaterSprite = Layer(root, "tab_water", tile + 1);
   cell->SpriteTokenGold = Layer(root, "golden_tile", tile + 2);
   cell->SpriteBlockWater = Layer(root, "mud", tile + 3);

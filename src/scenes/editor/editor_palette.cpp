@@ -19,7 +19,7 @@ struct Tool {
 
 // Four to a row.
 constexpr Tool kTools[] = {
-    {Op::CreateTab, "tab_1", "Empty cell. Right: take the cell away."},
+    {Op::CreateTab, "tab_1", "Empty cell, on any dashed place. Right: take the cell away."},
     {Op::Token, "tk_tomato", "Token of a random colour. F over it keeps that colour."},
     {Op::NoSpawn, "icon_cross", "No tokens enter the board here."},
     {Op::EmptyAtStart, "tab_selected", "The cell is empty when the level starts."},
