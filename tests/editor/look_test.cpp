@@ -51,5 +51,46 @@ TEST(EditorLook, EveryPlaceWhereACellCanBePaintedIsMarkedAndNothingElseIs) {
   }
 }
 
+// Buttons that are hidden leave no gap: each two that are shown side by side lie as far apart as the widest space that
+// is between them when all are shown, so that the groups of the header stay apart.
+TEST(EditorLook, TheHeaderClosesUpOverTheButtonsThatAreHidden) {
+  EditorSession editor;
+  editor.SaveAs(2);
+  const BoardEditor& controls = *BoardEditor::instance;
+  const std::vector<const Object*> header = {
+      editor.Find("btMenu"),
+      controls.btNew,
+      editor.Find("btLoad"),
+      controls.btSave,
+      editor.Find("btSaveAs"),
+      controls.btPrior,
+      controls.labelLevelName->Owner(),
+      controls.btNext,
+      controls.labelSize->Owner(),
+  };
+  std::vector<float> whole;
+  for (std::size_t at = 1; at < header.size(); ++at) {
+    whole.push_back(editor.BoxOf(header[at]).Min.x - editor.BoxOf(header[at - 1]).Max.x);
+  }
+  const std::pair<std::string_view, std::function<void()>> states[] = {
+      {"level 1, which has no level before it", [&] { editor.SaveAs(1); }},
+      {"a new level", [&] { editor.Use({"btNew"}); }},
+      {"a new level that opens the load dialog", [&] { editor.Use({"btLoad"}); }},
+  };
+  for (const auto& [state, reach] : states) {
+    reach();
+    const Object* left = header.front();
+    float widest = 0;
+    for (std::size_t at = 1; at < header.size(); ++at) {
+      widest = std::max(widest, whole[at - 1]);
+      if (!header[at]->ActiveInScene()) continue;
+      EXPECT_NEAR(editor.BoxOf(header[at]).Min.x - editor.BoxOf(left).Max.x, widest, 0.5f)
+          << state << ", before the header's item " << at;
+      left = header[at];
+      widest = 0;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "core/loading_screen.h"
 #include "core/sorting.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/layout_group.h"
 #include "scenes/board/board_scenes.h"
 #include "scenes/editor/editor_parts.h"
 
@@ -26,24 +27,41 @@ class BoardBetweenPanels : public Component {
   }
 };
 
+constexpr float kHeaderSpacing = 4;
+
+// The header's row of buttons from New to the level's size. Those that are hidden leave no gap: the others close up
+// to the left, and wider gaps keep the files, the level's name and its size apart.
+Object* HeaderRow(Object* bar, Vec2 leftEdge) {
+  Object* row = bar->AddChild("Buttons", leftEdge)->SetPivot(anchor::kLeft);
+  auto* layout = row->Add<LayoutGroup>(LayoutGroup::kRow, Vec2(kHeaderSpacing, 0));
+  layout->Alignment = anchor::kLeft;
+  layout->FitToContent = true;
+  return row;
+}
+
 void BuildTopBar(BoardEditor* editor, Object* canvas) {
   Object* bar = kit::Panel(canvas, "plank", {0, -kTopBar / 2}, {40, kTopBar})->Owner();
   bar->SetAnchors(anchor::kTopLeft, anchor::kTopRight);
-  const auto button = [&](std::string name, std::string_view text, float x, void (BoardEditor::*click)(),
-                          kit::Tone tone = kit::Tone::Blue) {
-    return SmallButton(bar, std::move(name), text, {x, 0}, {78, 38}, {editor, click}, tone)->Owner();
-  };
   RoundButton(bar, "btMenu", "icon_home", {-480, 0}, 44, {editor, [] { LoadingScreen::LoadLevel("mainmenu"); }});
-  editor->btNew = button("btNew", "New", -410, &BoardEditor::EditorNew);
-  button("btLoad", "Load", -328, &BoardEditor::Load);
-  editor->btSave = button("btSave", "Save", -246, &BoardEditor::Save);
-  button("btSaveAs", "Save as", -164, &BoardEditor::SaveAs);
-  editor->btPrior = RoundButton(bar, "btPrior", "icon_back", {-76, 0}, 44, {editor, &BoardEditor::PriorLevel})->Owner();
-  editor->labelLevelName = LightWords(bar, "", {0, 8}, {100, 32}, 26);
-  editor->labelLevelCasualExpert = LightWords(bar, "", {0, -14}, {100, 18}, 13);
-  editor->btNext = RoundButton(bar, "btNext", "icon_next", {76, 0}, 44, {editor, &BoardEditor::NextLevel})->Owner();
-  editor->labelSize = LightWords(bar, "", {200, 0}, {140, 30}, 19);
-  button("btLogs", "Logs", 328, &BoardEditor::Logs);
+  Object* row = HeaderRow(bar, {-449, 0});
+  const auto button = [&](std::string name, std::string_view text, void (BoardEditor::*click)()) {
+    return SmallButton(row, std::move(name), text, {0, 0}, {78, 38}, {editor, click})->Owner();
+  };
+  // A wider space between two neighbours.
+  const auto gap = [row](float space) { row->AddChild("Gap")->SetSize({space - 2 * kHeaderSpacing, 0}); };
+  editor->btNew = button("btNew", "New", &BoardEditor::EditorNew);
+  button("btLoad", "Load", &BoardEditor::Load);
+  editor->btSave = button("btSave", "Save", &BoardEditor::Save);
+  button("btSaveAs", "Save as", &BoardEditor::SaveAs);
+  gap(27);
+  editor->btPrior = RoundButton(row, "btPrior", "icon_back", {0, 0}, 44, {editor, &BoardEditor::PriorLevel})->Owner();
+  Object* name = row->AddChild("LevelName")->SetSize({100, 44});
+  editor->labelLevelName = LightWords(name, "", {0, 8}, {100, 32}, 26);
+  editor->labelLevelCasualExpert = LightWords(name, "", {0, -14}, {100, 18}, 13);
+  editor->btNext = RoundButton(row, "btNext", "icon_next", {0, 0}, 44, {editor, &BoardEditor::NextLevel})->Owner();
+  gap(32);
+  editor->labelSize = LightWords(row, "", {0, 0}, {140, 30}, 19);
+  SmallButton(bar, "btLogs", "Logs", {328, 0}, {78, 38}, {editor, &BoardEditor::Logs});
   SmallButton(bar, "btPlay", "Play", {438, 0}, {124, 44}, {editor, &BoardEditor::Play}, kit::Tone::Green);
 }
 
