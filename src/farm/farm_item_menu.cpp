@@ -12,7 +12,6 @@
 #include "farm/farm_item_drag_water_bucket.h"
 #include "farm/farm_speed_up.h"
 #include "farm/store_item.h"
-#include "platform/render/camera.h"
 #include "platform/text/text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -27,8 +26,6 @@ constexpr std::pair<std::string_view, std::string_view> kTooltips[] = {{"btBuyAn
                                                                        {"btSpeedUp", "speedup"}};
 // In the menu's own units.
 constexpr Vec3 kTooltipRise{0, 62, 0};
-// The menu's middle stays this share of the view from its left or right edge, and from its lower one.
-constexpr Vec2 kViewMargin{0.16f, 0.07f};
 
 }  // namespace
 
@@ -50,12 +47,6 @@ void FarmItemMenu::UpdatePosition() {
   const float zoom = Farm::instance->CameraZoom->Zoom01;
   Owner()->SetScale(MaxScale * (1 + 2 * zoom));
   Owner()->SetAnchoredPosition(originalPos_ + Vec2(0, RoundToInt(zoom * -100)));
-
-  const Camera* camera = Farm::instance->FarmCamera;
-  const Vec3 seen = camera->WorldToViewport(Owner()->Position());
-  const Vec2 item(camera->WorldToViewport(FarmItem->CenterPosition()));
-  if (glm::clamp(item, 0.0f, 1.0f) != item) return;
-  Owner()->SetPosition(camera->ViewportToWorld({glm::clamp(Vec2(seen), kViewMargin, 1.0f - kViewMargin), seen.z}));
 }
 
 void FarmItemMenu::OnUpdate() {

@@ -25,6 +25,9 @@ class FarmUI : public Component {
   void ShowHideUI(bool hide);
   void ShowShopInApp();
   Vec3 FarmCameraToUiCameraPos(Vec3 position) const;
+  // The rectangle of the screen, in pixels, that the display's buttons and counters leave free: the screen less its
+  // top row and the columns at its sides.
+  Box FreeArea() const;
 
   void OnEnable() override;
   void OnUpdate() override;

@@ -16,14 +16,15 @@ namespace game {
 
 // A farm with the story told, money to spend, and just the items that a test names.
 class LaidOutFarm : public testing::Test {
- protected:
+ public:
   static constexpr int kGold = 10000;
 
   static FarmItemSave Saved(std::string entry, int col, int row, bool flipped = false) {
     return {std::move(entry), Vec3(col, 0, row), FarmItemStatus::NeedWater, 0, flipped};
   }
 
-  void Enter(std::deque<FarmItemSave> items) {
+  // Also for a test with a session of its own.
+  static void Enter(Session& session, std::deque<FarmItemSave> items) {
     session.GoTo("mainmenu");
     PlayerSaveData& data = PlayerData();
     data.Gold = kGold;
@@ -35,6 +36,9 @@ class LaidOutFarm : public testing::Test {
     session.GoTo("farm");
     session.Wait(1);
   }
+
+ protected:
+  void Enter(std::deque<FarmItemSave> items) { Enter(session, std::move(items)); }
   void TearDown() override { EXPECT_EQ(session.Errors(), 0); }
 
   static FarmGrid& Grid() { return *Farm::instance->FarmGrid; }

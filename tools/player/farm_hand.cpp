@@ -152,6 +152,23 @@ void TapItem(Session& session, const FarmItem* item) {
   WaitForCamera(session);
 }
 
+bool TapItemFrom(Session& session, const FarmItem* item, Vec2 fraction) {
+  session.Settle();
+  const CameraZoom& zoom = *Farm::instance->CameraZoom;
+  const Camera& camera = *Farm::instance->FarmCamera;
+  const Vec3 away = camera.ScreenToWorld(PointOf(item)) - camera.ScreenToWorld(fraction * ScreenSize());
+  Object* rig = zoom.Owner();
+  rig->SetPosition(glm::clamp(CameraZoom::AdjustXZ(rig->Position() + away), zoom.Min, zoom.Max));
+  session.Frame();
+  const Vec2 point = VisiblePointOf(item);
+  if (glm::clamp(point, Vec2(0), ScreenSize()) != point || !ShowsAt(item, point)) return false;
+  session.Tap(point);
+  // Its menu springs up meanwhile.
+  session.Wait(0.3f);
+  WaitForCamera(session);
+  return true;
+}
+
 void TapBuilding(Session& session, std::string_view name) {
   const auto found =
       std::ranges::find_if(FarmItem::ItemsList, [name](const FarmItem* item) { return item->Owner()->Name == name; });

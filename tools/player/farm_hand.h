@@ -34,6 +34,10 @@ void Deselect(Session& session);
 void BringIntoView(Session& session, Vec3 world);
 // Brings the item into view, taps it, and waits for the camera.
 void TapItem(Session& session, const FarmItem* item);
+// Puts the camera where the item's middle shows at that fraction of the screen, or as near to it as the camera may
+// go, taps the item where it shows, and waits for the camera. False when no part of it that a tap reaches is on the
+// screen.
+bool TapItemFrom(Session& session, const FarmItem* item, Vec2 fraction);
 // The same for "Barn", "Mill", "WaterWell", "OrderBoard" or "House".
 void TapBuilding(Session& session, std::string_view name);
 

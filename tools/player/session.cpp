@@ -196,10 +196,9 @@ Vec2 Session::PointOf(const Object* object) const {
 }
 
 Box Session::BoxOf(const Object* object) const {
-  const Camera& camera = ShownBy(object);
-  const Vec2 corner(camera.WorldToScreen(object->ToWorld({object->Rect().Min, 0})));
-  const Vec2 opposite(camera.WorldToScreen(object->ToWorld({object->Rect().Max, 0})));
-  return {glm::min(corner, opposite), glm::max(corner, opposite)};
+  const std::optional<Box> box = ScreenBoxOf(object);
+  if (!box) throw Stuck(fmt::format("no camera shows \"{}\"", object->Name));
+  return *box;
 }
 
 bool Session::CanReach(const Object* object) const {

@@ -4,6 +4,7 @@
 #include "core/main.h"
 #include "economy/farm_storage_product_info.h"
 #include "economy/new_item_unlocked.h"
+#include "farm/camera_zoom.h"
 #include "farm/farm.h"
 #include "farm/farm_animal.h"
 #include "platform/shop/adverts.h"
@@ -134,6 +135,34 @@ void Chores(Walk& walk) {
   farm_hand::Deselect(walk);
   farm_hand::TapBuilding(walk, "WaterWell");
   walk.Stop("well", 3.5f);
+}
+
+void ItemsAtEdges(Walk& walk) {
+  EnterFarm(walk, kTopLevel);
+  // Each edge and corner of the screen, with a kind of item to try there first.
+  const std::pair<Vec2, std::string_view> edges[] = {
+      {{0.05f, 0.5f}, "tomato"},       {{0.5f, 0.94f}, "orange"},    {{0.95f, 0.5f}, "cow_pen"},
+      {{0.5f, 0.06f}, "mr_scarecrow"}, {{0.05f, 0.94f}, "bee_hive"}, {{0.95f, 0.94f}, "gazebo"},
+      {{0.05f, 0.06f}, "stone_path"},  {{0.95f, 0.06f}, "apple"},
+  };
+  CameraZoom* camera = Farm::instance->CameraZoom;
+  for (const auto& [edge, first] : edges) {
+    for (const float zoom : {camera->distMin, camera->distMax}) {
+      // Where the woods or the camera's bounds keep the first kind from the edge, another stands in.
+      std::vector<FarmItem*> tries = farm_hand::ItemsNamed(first);
+      for (FarmItem* item : FarmItem::ItemsList) {
+        if (item->FarmItemMenu) tries.push_back(item);
+      }
+      const auto tapped = std::ranges::find_if(tries, [&, edge = edge](const FarmItem* item) {
+        farm_hand::Deselect(walk);
+        camera->zoomDistance = zoom;
+        return farm_hand::TapItemFrom(walk, item, edge);
+      });
+      if (tapped == tries.end()) throw Stuck(fmt::format("nothing can be tapped at {}, {}", edge.x, edge.y));
+      walk.Stop(fmt::format("edge-{}-{}-{}", edge.x, edge.y, zoom), 0.5f);
+    }
+  }
+  farm_hand::Deselect(walk);
 }
 
 void Trade(Walk& walk) {

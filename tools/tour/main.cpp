@@ -40,6 +40,10 @@ int main(int argc, char** argv) try {
           std::cout << name << ": covered: " << text << '\n';
           ++faults;
         }
+        for (const std::string& part : tour::HiddenMenuParts(session)) {
+          std::cout << name << ": hidden: " << part << '\n';
+          ++faults;
+        }
       });
       leg.Route(walk);
       faults += walk.Errors();

@@ -11,6 +11,7 @@ void StoryLines(Walk& walk);
 
 void Farms(Walk& walk);
 void Chores(Walk& walk);
+void ItemsAtEdges(Walk& walk);
 void Trade(Walk& walk);
 void BookAndOrders(Walk& walk);
 

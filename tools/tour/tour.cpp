@@ -10,9 +10,10 @@ namespace game::tour {
 namespace {
 
 constexpr Leg kLegs[] = {
-    {"front", FrontScreens}, {"start", FirstDay},     {"story", StoryLines},     {"farm", Farms},
-    {"chores", Chores},      {"trade", Trade},        {"book", BookAndOrders},   {"help", LevelHelp},
-    {"level", LevelDialogs}, {"boards", Backgrounds}, {"effects", BoardEffects}, {"editor", Editor},
+    {"front", FrontScreens}, {"start", FirstDay},     {"story", StoryLines},   {"farm", Farms},
+    {"chores", Chores},      {"edges", ItemsAtEdges}, {"trade", Trade},        {"book", BookAndOrders},
+    {"help", LevelHelp},     {"level", LevelDialogs}, {"boards", Backgrounds}, {"effects", BoardEffects},
+    {"editor", Editor},
 };
 
 // A build that sets every link and service, so that each control that leads out of the game is on the walk too. None

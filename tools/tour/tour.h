@@ -54,4 +54,8 @@ std::vector<std::string> ShrunkenTexts();
 // run into its buttons, each with its object's path and what covers it.
 std::vector<std::string> CoveredTexts(const Session& session);
 
+// The buttons of the selected farm item's menu, and its name, where the farm's heads-up display covers them or the
+// screen cuts them off, each with its object's path and what is wrong.
+std::vector<std::string> HiddenMenuParts(const Session& session);
+
 }  // namespace game::tour

@@ -77,6 +77,15 @@ Object* InterfaceAt(Vec2 screenPoint) {
   return front ? front->Owner() : nullptr;
 }
 
+std::optional<Box> ScreenBoxOf(const Object* object) {
+  const Canvas* canvas = object->GetInParents<Canvas>();
+  const Camera* camera = Camera::ForLayer((canvas ? canvas->Owner() : object)->Layer());
+  if (!camera) return std::nullopt;
+  const Vec2 corner(camera->WorldToScreen(object->ToWorld({object->Rect().Min, 0})));
+  const Vec2 opposite(camera->WorldToScreen(object->ToWorld({object->Rect().Max, 0})));
+  return Box{glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
 std::optional<Vec2> ScreenToLocal(const Object* object, Vec2 screenPoint, const Camera* camera) {
   if (!object || !camera) return std::nullopt;
   return RayToLocal(object, camera->ScreenToRay(screenPoint));

@@ -60,6 +60,9 @@ class WheelHandler {
 Object* InterfaceAt(Vec2 screenPoint);
 // There is such a graphic under the mouse or the first finger in this frame.
 bool PointerOverInterface();
+// Where the object's rectangle lies on the screen, as the camera that draws its canvas, or else its layer, shows it;
+// none when no camera does.
+std::optional<Box> ScreenBoxOf(const Object* object);
 // Where a screen point, seen through the camera, meets the object's x-y plane, in the object's own space.
 std::optional<Vec2> ScreenToLocal(const Object* object, Vec2 screenPoint, const Camera* camera);
 // How many pixels a press may wander and still be a tap.

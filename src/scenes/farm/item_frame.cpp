@@ -3,6 +3,7 @@
 #include "farm/farm.h"
 #include "farm/farm_item_menu.h"
 #include "farm/grid_snap.h"
+#include "farm/in_free_area.h"
 #include "farm/scenery/iso_position.h"
 #include "farm/zoom_scaled.h"
 #include "platform/picking/collider.h"
@@ -118,6 +119,13 @@ void BuildMenu(const ItemFrame& frame, float depth, float height) {
   name->Add<Canvas>(-10, Canvas::Mode::World);
   name->Add<ZoomScaled>();
   std::tie(menu->ProductInfo, menu->ProductInfoLabel) = BuildBubble(name, {340, 54}, 23);
+
+  // Last, so that each is measured once it has its size for the frame.
+  for (auto [floating, content] : {std::pair(root, row), std::pair(name, name)}) {
+    auto* keeper = floating->Add<InFreeArea>();
+    keeper->Item = frame.Item;
+    keeper->Content = content;
+  }
 }
 
 }  // namespace
