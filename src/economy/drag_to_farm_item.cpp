@@ -5,11 +5,14 @@
 #include "farm/farm_item.h"
 #include "farm/farm_item_base.h"
 #include "farm/farm_selectable.h"
+#include "farm/in_free_area.h"
+#include "farm/screen_fit.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/text/text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "progression/farm_ui.h"
 
 namespace game {
 namespace {
@@ -19,15 +22,8 @@ constexpr float kAppearSeconds = 0.5f;
 
 float Zoom01() { return Farm::instance->CameraZoom->Zoom01; }
 
-// Keeps a tool out from under the buttons and counters at the screen's edges, unless the view is about to move anyway.
-Vec3 ClearOfInterface(Vec3 place) {
-  constexpr Vec2 kMargin{180, 130};
-  if (Farm::instance->CameraZoom->MoveCameraToObject) return place;
-  const Camera* camera = Farm::instance->FarmCamera;
-  const Vec3 seen = camera->WorldToViewport(place);
-  const Vec2 margin = kMargin / CanvasSize();
-  return camera->ViewportToWorld({glm::clamp(Vec2(seen), Vec2(margin.x, 0), 1.0f - margin), seen.z});
-}
+// It keeps this far from the menu and the name of its target.
+constexpr float kClearance = 8;
 
 }  // namespace
 
@@ -50,14 +46,16 @@ void DragToFarmItem::Show(FarmItemBase* farmItem, game::FarmSelectable* farmSele
   UpdateCanDrag();
   if (alreadyThere || !MoveToItemPosition) return;
 
-  // It grows as the camera draws back, and so stands further off.
-  originalPos_ = ClearOfInterface(TargetPosition() + RestOffset() * (1 + Zoom01()));
   tween::Kill(this);
-  tween::Kill(Owner());
-  growth_ = 0;
+  growth_ = approach_ = 0;
   tween::Value(this, &growth_, 1, kAppearSeconds).SetEase(Ease::OutBack);
-  tween::Move(Owner()->SetPosition(TargetPosition())->SetScale(0), originalPos_, kAppearSeconds)
-      .SetEase(Ease::InOutSine);
+  tween::Value(this, &approach_, 1, kAppearSeconds).SetEase(Ease::InOutSine);
+  Place();
+}
+
+Vec3 DragToFarmItem::NaturalPlace() const {
+  // It grows as the camera draws back, and so stands further off.
+  return TargetPosition() + RestOffset() * (1 + Zoom01());
 }
 
 void DragToFarmItem::HideFor(const FarmItemBase* farmItem) {
@@ -66,7 +64,7 @@ void DragToFarmItem::HideFor(const FarmItemBase* farmItem) {
 
 void DragToFarmItem::BackToOriginalPos() {
   needAbortDrag_ = true;
-  BeingDragged = false;
+  BeingDragged = held_ = false;
   if (MoveToItemPosition) {
     Owner()->SetPosition(originalPos_);
   } else {
@@ -88,13 +86,12 @@ void DragToFarmItem::OnEnable() {
 
 void DragToFarmItem::OnDisable() {
   visibleTickCount_ = 0;
-  BeingDragged = false;
+  BeingDragged = held_ = false;
   std::erase(DragToFarmItemActive, this);
   ReleaseCamera();
 }
 
 void DragToFarmItem::OnUpdate() {
-  if (MoveToItemPosition) Owner()->SetScale(growth_ * kMaxScale * (2 * Zoom01() + 1));
   visibleTickCount_ += DeltaTime();
   const bool settled = visibleTickCount_ > kAppearSeconds && CanDrag;
   if (!input::MouseHeld()) {
@@ -113,6 +110,44 @@ void DragToFarmItem::OnUpdate() {
     ArrivedOnItem();
     Deselect();
   }
+}
+
+void DragToFarmItem::OnLateUpdate() {
+  if (MoveToItemPosition && FarmItem) Place();
+}
+
+void DragToFarmItem::Place() {
+  const float size = kMaxScale * (2 * Zoom01() + 1);
+  if (!held_) {
+    // Measured where it would rest, at its full size.
+    originalPos_ = NaturalPlace();
+    Owner()->SetScale(size)->SetPosition(originalPos_);
+    originalPos_ += ClearingMove();
+    Owner()->SetPosition(glm::mix(TargetPosition(), originalPos_, approach_));
+  }
+  Owner()->SetScale(growth_ * size);
+}
+
+Vec3 DragToFarmItem::ClearingMove() const {
+  const Camera* camera = Camera::ForLayer(Owner()->Layer());
+  if (!camera) return Vec3(0);
+  // While its target is out of view, it stays with it.
+  const Vec2 middle(camera->WorldToViewport(TargetPosition()));
+  if (glm::clamp(middle, 0.0f, 1.0f) != middle) return Vec3(0);
+
+  Box box = ScreenBox(*camera, *Owner(), Owner()->Rect());
+  const auto add = [&](const Object* space, const Object* part) {
+    if (!part->ActiveInScene()) return;
+    const Box seen = ScreenBox(*camera, *space, part->Rect());
+    box = {glm::min(box.Min, seen.Min), glm::max(box.Max, seen.Max)};
+  };
+  // The arrow where it rests between its nods.
+  if (Arrow) add(Arrow->Owner()->Parent(), Arrow->Owner());
+  if (labelQtde) add(labelQtde->Owner()->Parent(), labelQtde->Owner()->Parent());
+  const std::vector<Box> floating = InFreeArea::BoxesOver(*FarmItem->FarmItem);
+  const Vec2 move = LeastMove(box, Farm::instance->FarmUI->FreeArea(), floating, kClearance);
+  const Vec2 from = box.At(anchor::kCenter);
+  return camera->ScreenToWorld(from + move) - camera->ScreenToWorld(from);
 }
 
 void DragToFarmItem::OnPointerDown(PointerEvent& event) {
@@ -135,10 +170,9 @@ void DragToFarmItem::OnDrag(PointerEvent& event) {
   Farm::instance->BlockDragCamera = this;
   event.CancelDrag = needAbortDrag_ || !CanDrag;
   if (event.CancelDrag) return;
-  tween::Kill(Owner());
   if (const auto point = ScreenToLocal(Owner()->Parent(), event.Position, event.Camera))
     Owner()->SetLocalPosition({*point, 0});
-  BeingDragged = true;
+  BeingDragged = held_ = true;
   Sweep();
 }
 
@@ -164,7 +198,7 @@ void DragToFarmItem::ShowArrow(bool shown) const {
 
 void DragToFarmItem::Withdraw() {
   tween::Value(this, &growth_, 0, kAppearSeconds).SetEase(Ease::InBack);
-  tween::Move(Owner(), TargetPosition(), kAppearSeconds).SetEase(Ease::InOutSine);
+  tween::Value(this, &approach_, 0, kAppearSeconds).SetEase(Ease::InOutSine);
 }
 
 Vec3 DragToFarmItem::TargetPosition() const {

@@ -50,10 +50,13 @@ class DragToFarmItem : public Component, public PressHandler, public DragHandler
   void BackToOriginalPos();
   virtual void UpdateCanDrag() {}
   virtual void ArrivedOnItem();
+  // Where it rests beside its target when nothing is in its way.
+  Vec3 NaturalPlace() const;
 
   void OnCreate() override;
   void OnEnable() override;
   void OnUpdate() override;
+  void OnLateUpdate() override;
   void OnDisable() override;
   void OnPointerDown(PointerEvent& event) override;
   void OnBeginDrag(PointerEvent& event) override;
@@ -73,13 +76,21 @@ class DragToFarmItem : public Component, public PressHandler, public DragHandler
 
  private:
   Vec3 TargetPosition() const;
+  // Beside its target, or on its way out to there, at its size for the camera's zoom.
+  void Place();
+  // From where it is put, the least move that brings it whole onto the screen, clear of the heads-up display and of
+  // its target's menu and name, while its target is in view.
+  Vec3 ClearingMove() const;
   void ReleaseCamera();
   void Deselect();
 
   // In the world, or anchored if it has a fixed place.
   Vec3 originalPos_{0};
-  // From 0 to 1 as it appears.
+  // From 0 to 1 as it appears: its size, and its way from its target out to where it rests.
   float growth_ = 1;
+  float approach_ = 1;
+  // It follows the pointer.
+  bool held_ = false;
   float visibleTickCount_ = 0;
   bool clickedOnDragItem_ = false;
   bool needAbortDrag_ = false;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "core/prelude.h"
+#include "platform/render/box.h"
 
 namespace game {
 
@@ -15,7 +19,13 @@ class InFreeArea : public Component {
   // What is measured: its active children, each at the size that it settles to.
   Ref<Object> Content;
 
-  void OnEnable() override { firstLook_ = true; }
+  // Where what floats over the item is shown on the screen, each as it was last left.
+  static std::vector<Box> BoxesOver(FarmItem& item);
+
+  void OnEnable() override {
+    firstLook_ = true;
+    seen_.reset();
+  }
   void OnLateUpdate() override;
 
  private:
@@ -25,6 +35,7 @@ class InFreeArea : public Component {
   // Where it was left last time, and how far that was from where it was put.
   Vec3 placed_{0};
   Vec3 shift_{0};
+  std::optional<Box> seen_;
 };
 
 }  // namespace game

@@ -42,6 +42,7 @@ TEST_P(LongTour, EveryTextFitsItsBoxAndStaysReadable) {
     for (const std::string& text : ShrunkenTexts()) ADD_FAILURE() << stop << ": too small: " << text;
     for (const std::string& text : CoveredTexts(session)) ADD_FAILURE() << stop << ": covered: " << text;
     for (const std::string& part : HiddenMenuParts(session)) ADD_FAILURE() << stop << ": hidden: " << part;
+    for (const std::string& part : MisplacedTools(session)) ADD_FAILURE() << stop << ": misplaced: " << part;
   });
   ASSERT_EQ(Languages().CurrentLanguage(), language);
   leg.Route(walk);

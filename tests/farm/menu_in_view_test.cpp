@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <set>
+
+#include "farm/farm_animal.h"
 #include "farm/laid_out_farm.h"
 #include "tour/tour.h"
 
@@ -8,17 +12,51 @@ namespace {
 
 using ItemCamera = LaidOutFarm;
 
-// One item of each kind that has a menu, side by side from a corner cell.
-std::deque<FarmItemSave> Cluster(glm::ivec2 corner) {
-  const std::pair<const char*, glm::ivec2> kinds[] = {
-      {"tomato", {0, 0}},        {"orange", {10, 0}},   {"mr_scarecrow", {20, 0}},
-      {"wooden_fence", {20, 5}}, {"bee_hive", {0, 10}}, {"chicken_coop", {10, 10}},
-  };
+struct Placed {
+  FarmItemSave Item;
+  glm::ivec2 Offset;
+};
+
+// The items side by side from a corner cell.
+std::deque<FarmItemSave> Cluster(glm::ivec2 corner, const std::vector<Placed>& kinds) {
   std::deque<FarmItemSave> items;
-  for (const auto& [entry, offset] : kinds) {
-    items.push_back(LaidOutFarm::Saved(entry, corner.x + offset.x, corner.y + offset.y));
+  for (const auto& [item, offset] : kinds) {
+    items.push_back(item);
+    items.back().GridPosition += Vec3(corner.x + offset.x, 0, corner.y + offset.y);
   }
   return items;
+}
+
+// One item of each kind that has a menu.
+std::deque<FarmItemSave> Cluster(glm::ivec2 corner) {
+  return Cluster(corner, {{LaidOutFarm::Saved("tomato", 0, 0), {0, 0}},
+                          {LaidOutFarm::Saved("orange", 0, 0), {10, 0}},
+                          {LaidOutFarm::Saved("mr_scarecrow", 0, 0), {20, 0}},
+                          {LaidOutFarm::Saved("wooden_fence", 0, 0), {20, 5}},
+                          {LaidOutFarm::Saved("bee_hive", 0, 0), {0, 10}},
+                          {LaidOutFarm::Saved("chicken_coop", 0, 0), {10, 10}}});
+}
+
+// One item that shows each tool: ripe and thirsty plants, hungry and full hives, and pens of hungry and of ready
+// animals.
+std::deque<FarmItemSave> Chores(glm::ivec2 corner) {
+  FarmItemSave ripeTomato = LaidOutFarm::Saved("tomato", 0, 0);
+  FarmItemSave ripeOrange = LaidOutFarm::Saved("orange", 0, 0);
+  ripeTomato.FarmItemStatus = ripeOrange.FarmItemStatus = FarmItemStatus::Ready;
+  FarmItemSave fullHive = LaidOutFarm::Saved("bee_hive", 0, 0);
+  fullHive.HoneyProductionCompleted = true;
+  FarmItemSave hungryPen = LaidOutFarm::Saved("chicken_coop", 0, 0);
+  hungryPen.QtdeAnimalsNotProducing = 9;
+  FarmItemSave fedPen = LaidOutFarm::Saved("cow_pen", 0, 0);
+  fedPen.QtdeAnimalsProducing = 9;
+  return Cluster(corner, {{ripeTomato, {0, 0}},
+                          {LaidOutFarm::Saved("tomato", 0, 0), {5, 0}},
+                          {ripeOrange, {10, 0}},
+                          {LaidOutFarm::Saved("orange", 0, 0), {15, 0}},
+                          {LaidOutFarm::Saved("bee_hive", 0, 0), {0, 6}},
+                          {fullHive, {7, 6}},
+                          {hungryPen, {0, 13}},
+                          {fedPen, {13, 13}}});
 }
 
 // A spot in the open, where the camera can centre anything, and the corners of the clearing, where it cannot.
@@ -29,32 +67,64 @@ constexpr glm::ivec2 kCorners[] = {{16, 16}, {132, 16}, {16, 134}, {132, 134}};
 constexpr Vec2 kEdges[] = {{0.05f, 0.5f},  {0.95f, 0.5f},  {0.5f, 0.06f},  {0.5f, 0.94f},
                            {0.05f, 0.06f}, {0.95f, 0.06f}, {0.05f, 0.94f}, {0.95f, 0.94f}};
 
+// Selects each item that has a menu from each edge and corner of the screen, zoomed in and out, and checks each
+// selection that the woods in front of some and the camera's bounds let it make, given where it was made. It returns
+// how many it made.
+int SelectFromEveryEdge(Session& session, const std::function<void(FarmItem*, const std::string&)>& check) {
+  CameraZoom& camera = *Farm::instance->CameraZoom;
+  int tapped = 0;
+  for (const float zoom : {camera.distMin, camera.distMax}) {
+    for (FarmItem* item : FarmItem::ItemsList) {
+      if (!item->FarmItemMenu) continue;
+      for (const Vec2 edge : kEdges) {
+        farm_hand::Deselect(session);
+        camera.zoomDistance = zoom;
+        if (!farm_hand::TapItemFrom(session, item, edge)) continue;
+        ++tapped;
+        check(item, fmt::format("{}x{}, zoom {}: {} from {}, {} of the screen", ScreenSize().x, ScreenSize().y, zoom,
+                                item->StoreItem->Name, edge.x, edge.y));
+      }
+    }
+  }
+  return tapped;
+}
+
 TEST(ItemMenus, StayWholeAndClearOfTheDisplayAtEveryEdgeOfTheScreenAndTheFarm) {
   std::deque<FarmItemSave> items = Cluster(kOpen);
   for (const glm::ivec2 corner : kCorners) std::ranges::move(Cluster(corner), std::back_inserter(items));
   for (const glm::ivec2 size : {glm::ivec2(1024, 768), {1366, 768}, {2560, 1080}}) {
     Session session({.Size = size});
     LaidOutFarm::Enter(session, items);
-    CameraZoom& camera = *Farm::instance->CameraZoom;
-    int tapped = 0;
-    for (const float zoom : {camera.distMin, camera.distMax}) {
-      for (FarmItem* item : FarmItem::ItemsList) {
-        if (!item->FarmItemMenu) continue;
-        for (const Vec2 edge : kEdges) {
-          farm_hand::Deselect(session);
-          camera.zoomDistance = zoom;
-          // The woods stand in front of some, and the camera's bounds keep others out of view.
-          if (!farm_hand::TapItemFrom(session, item, edge)) continue;
-          ++tapped;
-          const std::string where = fmt::format("{}x{}, zoom {}: {} from {}, {} of the screen", size.x, size.y, zoom,
-                                                item->StoreItem->Name, edge.x, edge.y);
-          ASSERT_EQ(Farm::instance->FarmGrid->SelectedFarmItem, item) << where;
-          EXPECT_THAT(tour::HiddenMenuParts(session), testing::IsEmpty()) << where;
-        }
-      }
-    }
+    const int tapped = SelectFromEveryEdge(session, [&](const FarmItem* item, const std::string& where) {
+      ASSERT_EQ(Farm::instance->FarmGrid->SelectedFarmItem, item) << where;
+      EXPECT_THAT(tour::HiddenMenuParts(session), testing::IsEmpty()) << where;
+    });
     // Of 480 selections, most of the corners' included.
     EXPECT_GT(tapped, 400) << size.x << "x" << size.y;
+    EXPECT_EQ(session.Errors(), 0);
+  }
+}
+
+TEST(FarmTools, StandBesideTheirItemClearOfItsMenuItsNameAndTheDisplayAtEveryEdgeOfTheScreenAndTheFarm) {
+  std::deque<FarmItemSave> items = Chores(kOpen);
+  for (const glm::ivec2 corner : kCorners) std::ranges::move(Chores(corner), std::back_inserter(items));
+  for (const glm::ivec2 size : {glm::ivec2(1024, 768), {1366, 768}, {2560, 1080}}) {
+    Session session({.Size = size});
+    LaidOutFarm::Enter(session, items);
+    PlayerData().FarmSave.Water = 80;
+    for (FarmAnimal* animal : Farm::instance->Owner()->GetAllInChildren<FarmAnimal>()) {
+      if (!animal->Hungry) animal->CompleteProduction(/*saveGame=*/false);
+    }
+    std::set<std::string> shown;
+    SelectFromEveryEdge(session, [&](const FarmItem* /*item*/, const std::string& where) {
+      // They come out from the item meanwhile.
+      session.Wait(0.5f);
+      for (const Object* tool : session.Find("FarmTools")->Children()) {
+        if (tool->ActiveSelf()) shown.insert(tool->Name);
+      }
+      EXPECT_THAT(tour::MisplacedTools(session), testing::IsEmpty()) << where;
+    });
+    EXPECT_THAT(shown, testing::ElementsAre("DragCollect", "DragCollectFood", "DragFood", "DragWaterBucket"));
     EXPECT_EQ(session.Errors(), 0);
   }
 }

@@ -44,6 +44,10 @@ int main(int argc, char** argv) try {
           std::cout << name << ": hidden: " << part << '\n';
           ++faults;
         }
+        for (const std::string& part : tour::MisplacedTools(session)) {
+          std::cout << name << ": misplaced: " << part << '\n';
+          ++faults;
+        }
       });
       leg.Route(walk);
       faults += walk.Errors();

@@ -58,4 +58,9 @@ std::vector<std::string> CoveredTexts(const Session& session);
 // screen cuts them off, each with its object's path and what is wrong.
 std::vector<std::string> HiddenMenuParts(const Session& session);
 
+// The parts of each farm tool that is shown where the screen cuts them off or they lie under the heads-up display or
+// over the menu or the name of the tool's item, and a tool that stands off its own place beside its item where nothing
+// is in its way there, each with its object's path and what is wrong.
+std::vector<std::string> MisplacedTools(const Session& session);
+
 }  // namespace game::tour
