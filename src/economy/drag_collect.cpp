@@ -10,11 +10,11 @@ namespace game {
 
 void DragCollect::OnEnable() {
   DragToFarmItem::OnEnable();
-  ShowHint(HelpCanvas, PlayerData().FarmSave.Water <= 39 && !FarmTutorial::AlreadyShowed("dialog6"));
+  ShowHint(PlayerData().FarmSave.Water <= 39 && !FarmTutorial::AlreadyShowed("dialog6"));
 }
 
 void DragCollect::Sweep() {
-  ShowHint(HelpCanvas, false);
+  ShowHint(false);
   if (!FarmItem) return;
   game::FarmItem* own = FarmItem->FarmItem;
   if (own->FarmItemStatus == FarmItemStatus::Ready && !own->MouseIsOver()) return;

@@ -7,8 +7,6 @@ namespace game {
 // The sickle. It harvests its own plant first, and then every other ripe one that it passes.
 class DragCollect : public DragToFarmItem {
  public:
-  Ref<CanvasGroup> HelpCanvas;
-
   void OnEnable() override;
 
  protected:

@@ -1,5 +1,9 @@
 #include "economy/drag_to_farm_item.h"
 
+#include "economy/drag_collect.h"
+#include "economy/drag_collect_food.h"
+#include "economy/drag_food.h"
+#include "economy/drag_water_bucket.h"
 #include "farm/camera_zoom.h"
 #include "farm/farm.h"
 #include "farm/farm_item.h"
@@ -22,10 +26,34 @@ constexpr float kAppearSeconds = 0.5f;
 
 float Zoom01() { return Farm::instance->CameraZoom->Zoom01; }
 
-// It keeps this far from the menu and the name of its target.
+// It keeps this far from the menu of its target.
 constexpr float kClearance = 8;
 
+// Where its place changes while it is out, it gets there at this share of the way a second, and no slower than this.
+constexpr float kGlideRate = 8;
+constexpr float kSlowestGlide = 40;
+
+Vec3 Glided(Vec3 from, Vec3 to) {
+  const float distance = glm::distance(from, to);
+  const float step = std::max(distance * kGlideRate, kSlowestGlide) * DeltaTime();
+  return step >= distance ? to : from + (to - from) * (step / distance);
+}
+
+Box Union(const Box& a, const Box& b) { return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)}; }
+
 }  // namespace
+
+std::vector<Box> DragToFarmItem::BoxesBeside(const game::FarmItem& item) {
+  const Farm& farm = *Farm::instance;
+  std::vector<Box> boxes;
+  const DragToFarmItem* shared[] = {farm.DragCollect.Get(), farm.DragCollectFood.Get(), farm.DragFood.Get(),
+                                    farm.DragWaterBucket.Get()};
+  for (const DragToFarmItem* tool : shared) {
+    if (tool->IsShown() && !tool->held_ && tool->FarmItem && tool->FarmItem->FarmItem == &item && tool->settledBox_)
+      boxes.push_back(*tool->settledBox_);
+  }
+  return boxes;
+}
 
 void DragToFarmItem::UpdateCanDragAll() {
   for (DragToFarmItem* tool : std::vector(DragToFarmItemActive)) {
@@ -46,11 +74,14 @@ void DragToFarmItem::Show(FarmItemBase* farmItem, game::FarmSelectable* farmSele
   UpdateCanDrag();
   if (alreadyThere || !MoveToItemPosition) return;
 
+  // It grows where it stands, and no larger than it is, so as to stay clear of what is beside it.
   tween::Kill(this);
-  growth_ = approach_ = 0;
-  tween::Value(this, &growth_, 1, kAppearSeconds).SetEase(Ease::OutBack);
-  tween::Value(this, &approach_, 1, kAppearSeconds).SetEase(Ease::InOutSine);
+  growth_ = 0;
+  approach_ = 1;
+  tween::Value(this, &growth_, 1, kAppearSeconds).SetEase(Ease::OutCubic);
   Place();
+  // Put again where it rests once the rest of the selection has been made, such as sending the camera to its item.
+  placed_ = false;
 }
 
 Vec3 DragToFarmItem::NaturalPlace() const {
@@ -117,37 +148,48 @@ void DragToFarmItem::OnLateUpdate() {
 }
 
 void DragToFarmItem::Place() {
-  const float size = kMaxScale * (2 * Zoom01() + 1);
   if (!held_) {
-    // Measured where it would rest, at its full size.
-    originalPos_ = NaturalPlace();
-    Owner()->SetScale(size)->SetPosition(originalPos_);
-    originalPos_ += ClearingMove();
+    // From the first frame where it will rest, and from then on gliding to any change of that, but for one that the
+    // zoom brings, which scales everything.
+    const auto [wanted, seen] = ClearingMove();
+    const bool steady = placed_ && zoom_ == Zoom01();
+    placed_ = true;
+    zoom_ = Zoom01();
+    clearing_ = steady ? Glided(clearing_, wanted) : wanted;
+    originalPos_ = NaturalPlace() + clearing_;
     Owner()->SetPosition(glm::mix(TargetPosition(), originalPos_, approach_));
+    settledBox_ = seen;
+    if (seen) {
+      const SettledView settled = Farm::instance->CameraZoom->Settled(*Camera::ForLayer(Owner()->Layer()));
+      const Vec2 moved = settled.Seen(originalPos_) - settled.Seen(NaturalPlace());
+      settledBox_ = Box{seen->Min + moved, seen->Max + moved};
+    }
   }
-  Owner()->SetScale(growth_ * size);
+  Owner()->SetScale(growth_ * kMaxScale * (2 * Zoom01() + 1));
 }
 
-Vec3 DragToFarmItem::ClearingMove() const {
+std::pair<Vec3, std::optional<Box>> DragToFarmItem::ClearingMove() {
   const Camera* camera = Camera::ForLayer(Owner()->Layer());
-  if (!camera) return Vec3(0);
+  if (!camera) return {Vec3(0), std::nullopt};
+  const SettledView settled = Farm::instance->CameraZoom->Settled(*camera);
   // While its target is out of view, it stays with it.
-  const Vec2 middle(camera->WorldToViewport(TargetPosition()));
-  if (glm::clamp(middle, 0.0f, 1.0f) != middle) return Vec3(0);
+  if (!settled.Shows(TargetPosition())) return {Vec3(0), std::nullopt};
 
-  Box box = ScreenBox(*camera, *Owner(), Owner()->Rect());
-  const auto add = [&](const Object* space, const Object* part) {
-    if (!part->ActiveInScene()) return;
-    const Box seen = ScreenBox(*camera, *space, part->Rect());
-    box = {glm::min(box.Min, seen.Min), glm::max(box.Max, seen.Max)};
+  // Measured where it would rest, at its full size.
+  Owner()->SetScale(kMaxScale * (2 * Zoom01() + 1))->SetPosition(NaturalPlace());
+  Box box = settled(ScreenBox(*camera, *Owner(), Owner()->Rect()));
+  const auto add = [&](const Object* space, const Object* part, float nod = 0) {
+    const Box rect{part->Rect().Min - Vec2(0, nod), part->Rect().Max + Vec2(0, nod)};
+    if (part->ActiveInScene()) box = Union(box, settled(ScreenBox(*camera, *space, rect)));
   };
-  // The arrow where it rests between its nods.
-  if (Arrow) add(Arrow->Owner()->Parent(), Arrow->Owner());
+  // The arrow as far as it nods from where it rests.
+  if (Arrow) add(Arrow->Owner()->Parent(), Arrow->Owner(), ArrowNod);
   if (labelQtde) add(labelQtde->Owner()->Parent(), labelQtde->Owner()->Parent());
-  const std::vector<Box> floating = InFreeArea::BoxesOver(*FarmItem->FarmItem);
-  const Vec2 move = LeastMove(box, Farm::instance->FarmUI->FreeArea(), floating, kClearance);
-  const Vec2 from = box.At(anchor::kCenter);
-  return camera->ScreenToWorld(from + move) - camera->ScreenToWorld(from);
+  if (HelpCanvas) add(HelpCanvas->Owner(), HelpCanvas->Owner());
+  const std::optional<Box> menu = InFreeArea::MenuBox(*FarmItem->FarmItem);
+  const Vec2 move = LeastMove(box, Farm::instance->FarmUI->FreeArea(),
+                              menu ? std::span(&*menu, 1) : std::span<const Box>(), kClearance);
+  return {settled.WorldMove(move), box};
 }
 
 void DragToFarmItem::OnPointerDown(PointerEvent& event) {
@@ -182,7 +224,8 @@ void DragToFarmItem::OnEndDrag(PointerEvent&) {
   BackToOriginalPos();
 }
 
-void DragToFarmItem::ShowHint(CanvasGroup* hint, bool shown) {
+void DragToFarmItem::ShowHint(bool shown) {
+  CanvasGroup* hint = HelpCanvas;
   hint->Owner()->SetActive(shown);
   hint->Alpha = 0;
   tween::Kill(hint);

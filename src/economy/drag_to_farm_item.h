@@ -1,12 +1,16 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/prelude.h"
+#include "platform/render/box.h"
 #include "platform/ui/pointer.h"
 
 namespace game {
 
+class FarmItem;
 class FarmItemBase;
 class FarmSelectable;
 class StoreItem;
@@ -19,9 +23,12 @@ class DragToFarmItem : public Component, public PressHandler, public DragHandler
   inline static std::vector<Ref<DragToFarmItem>>& DragToFarmItemActive = PerRun<std::vector<Ref<DragToFarmItem>>>();
 
   Ref<Image> ItemToDrag;
-  // These two are optional. The label's parent is shown and hidden with it.
+  // These three are optional. The label's parent is shown and hidden with it, and the hint is for a first time.
   Ref<Image> Arrow;
   Ref<Text> labelQtde;
+  Ref<CanvasGroup> HelpCanvas;
+  // How far the arrow nods either way along its length, in its own units.
+  float ArrowNod = 0;
   Event<> OnClick;
   Event<> OnArrivedOnItem;
   // What a feed tile stands for.
@@ -40,6 +47,9 @@ class DragToFarmItem : public Component, public PressHandler, public DragHandler
 
   // Asks every enabled tool whether it can still be dragged, after stocks have changed.
   static void UpdateCanDragAll();
+  // Where the shared tools that stand beside the item are seen, on the screen as it is once the camera's move has
+  // ended.
+  static std::vector<Box> BoxesBeside(const game::FarmItem& item);
 
   virtual void Show(FarmItemBase* farmItem, game::FarmSelectable* farmSelectable);
   void Hide() { Owner()->SetActive(false); }
@@ -68,27 +78,34 @@ class DragToFarmItem : public Component, public PressHandler, public DragHandler
   virtual Vec3 RestOffset() const { return {-200, 250, 0}; }
   // Acts on what is under the pointer, at each step of a drag.
   virtual void Sweep() {}
-  // Fades a first-time hint in, or hides it.
-  static void ShowHint(CanvasGroup* hint, bool shown);
+  // Fades the first-time hint in, or hides it.
+  void ShowHint(bool shown);
   void ShowArrow(bool shown) const;
   // Draws back into its target.
   void Withdraw();
 
  private:
   Vec3 TargetPosition() const;
-  // Beside its target, or on its way out to there, at its size for the camera's zoom.
+  // Beside its target, or on its way back into it, at its size for the camera's zoom.
   void Place();
-  // From where it is put, the least move that brings it whole onto the screen, clear of the heads-up display and of
-  // its target's menu and name, while its target is in view.
-  Vec3 ClearingMove() const;
+  // The least move from its natural place that brings it whole onto the screen, clear of the heads-up display and of
+  // its target's menu, on the screen as it is once the camera's move has ended and while its target is in view there.
+  // It also gives where it is then seen without the move.
+  std::pair<Vec3, std::optional<Box>> ClearingMove();
   void ReleaseCamera();
   void Deselect();
 
   // In the world, or anchored if it has a fixed place.
   Vec3 originalPos_{0};
-  // From 0 to 1 as it appears: its size, and its way from its target out to where it rests.
+  // Its size from 0 to 1 as it appears, and its way from its target to where it rests as it withdraws.
   float growth_ = 1;
   float approach_ = 1;
+  // How far it stands from its natural place, which a change while it is out glides to.
+  Vec3 clearing_{0};
+  bool placed_ = false;
+  float zoom_ = 0;
+  // Where it is seen once the camera's move has ended, for what makes way for it.
+  std::optional<Box> settledBox_;
   // It follows the pointer.
   bool held_ = false;
   float visibleTickCount_ = 0;

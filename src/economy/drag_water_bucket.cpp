@@ -48,11 +48,11 @@ void DragWaterBucket::ArrivedOnItem() {
 
 void DragWaterBucket::OnEnable() {
   DragToFarmItem::OnEnable();
-  ShowHint(HelpCanvas, PlayerData().FarmSave.Water >= 39 && !FarmTutorial::AlreadyShowed("dialog5"));
+  ShowHint(PlayerData().FarmSave.Water >= 39 && !FarmTutorial::AlreadyShowed("dialog5"));
 }
 
 void DragWaterBucket::Sweep() {
-  ShowHint(HelpCanvas, false);
+  ShowHint(false);
   if (!FarmItem) return;
   if (FarmItem->MouseIsOver()) return ArrivedOnItem();
   if (FarmItem->NeedWaterNow()) return;

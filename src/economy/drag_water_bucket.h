@@ -7,8 +7,6 @@ namespace game {
 // The bucket. It waters its own plant first, and then every other dry one that it passes, while the water lasts.
 class DragWaterBucket : public DragToFarmItem {
  public:
-  Ref<CanvasGroup> HelpCanvas;
-
   // Shows it empty once the farm's water no longer pays for its plant.
   void UpdateBucketSprite();
 

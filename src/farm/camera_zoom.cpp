@@ -82,8 +82,25 @@ void CameraZoom::OnUpdate() {
 
 void CameraZoom::MoveToObject() {
   if (!MoveCameraToObject || tween::IsTweening(Owner())) return;
-  const Vec3 target = glm::clamp(AdjustXZ(MoveCameraToObject->Position()) + kObjectOffset, Min, Max);
-  tween::Move(Owner(), target, 1).SetEase(Ease::InOutSine).OnComplete({this, [this] { MoveCameraToObject = nullptr; }});
+  moveTarget_ = PlaceFor(*MoveCameraToObject);
+  moveTween_ = tween::Move(Owner(), moveTarget_, 1).SetEase(Ease::InOutSine).OnComplete({this, [this] {
+                                                                                           MoveCameraToObject = nullptr;
+                                                                                         }});
+}
+
+Vec3 CameraZoom::PlaceFor(const Object& object) const {
+  return glm::clamp(AdjustXZ(object.Position()) + kObjectOffset, Min, Max);
+}
+
+SettledView CameraZoom::Settled(const Camera& camera) const {
+  // An object that is set while a move runs is dropped when that move ends.
+  Vec3 place = Owner()->Position();
+  if (moveTween_.IsActive()) {
+    place = moveTarget_;
+  } else if (MoveCameraToObject) {
+    place = PlaceFor(*MoveCameraToObject);
+  }
+  return {camera, place - Owner()->Position()};
 }
 
 void CameraZoom::KeepInBounds() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "farm/screen_fit.h"
 
 namespace platform {
 struct Gesture;
@@ -56,6 +57,8 @@ class CameraZoom : public Component {
   void ZoomMinus();
   // For a slider: 0 is the nearest view and 1 the farthest.
   void CameraZoomControl(float value);
+  // The screen as the camera shows it, at its zoom of now, once the move under way or about to begin has ended.
+  SettledView Settled(const Camera& camera) const;
   // The point of the ground that is seen in the same place.
   static Vec3 AdjustXZ(Vec3 position);
   bool MouseIsInsideWindow() const;
@@ -70,6 +73,7 @@ class CameraZoom : public Component {
   void OnPinch(const Gesture& gesture, float direction);
   void TweenZoom(float to);
   void MoveToObject();
+  Vec3 PlaceFor(const Object& object) const;
   void KeepInBounds();
   void ZoomStep();
   void PanStep();
@@ -78,6 +82,8 @@ class CameraZoom : public Component {
   float zoomSpeed_ = 0;
   Tween zoomTween_;
   float zoomTarget_ = 0;
+  Tween moveTween_;
+  Vec3 moveTarget_{0};
   // The pixels that the finger has dragged in this frame, and the glide that it leaves behind.
   Vec2 dragged_{0};
   Vec2 swipeVector_{0};

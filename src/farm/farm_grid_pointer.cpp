@@ -126,7 +126,8 @@ void FarmGrid::CheckEventsAcabouSoltarDedo() {
   if (selected && selected->IsDragging()) {
     if (selected->MovingTickCount > kShortestMove) selected->DeSelect(true);
   } else if (MovingCamera) {
-    if (selected && selected != FarmItemMouseOver) selected->DeSelect(true);
+    // A pan ends the selection, also one that began on the selected item.
+    if (selected) selected->DeSelect(true);
   } else if (pressedOnFarm_ && !PointerOverInterface()) {
     Tap();
   }

@@ -2,12 +2,14 @@
 
 #include "economy/drag_collect.h"
 #include "economy/drag_water_bucket.h"
+#include "farm/camera_zoom.h"
 #include "farm/farm.h"
 #include "farm/farm_animal.h"
 #include "farm/farm_grid.h"
 #include "farm/farm_item_animal_pen.h"
 #include "farm/farm_item_menu.h"
 #include "farm/grid_snap.h"
+#include "farm/in_free_area.h"
 #include "farm/item_templates.h"
 #include "farm/scenery/iso_position.h"
 #include "farm/store_item.h"
@@ -90,6 +92,8 @@ void FarmItem::Select() {
   }
   ShowProductInfo();
   GridSnap->ZoomToIfNeeded();
+  // Decided at once, so that what floats over it is laid out for where the camera goes from the first frame.
+  if (!InFreeArea::AllFit(*this)) Farm::instance->CameraZoom->MoveCameraToObject = Owner();
   if (grid.SelectedFarmItem && grid.SelectedFarmItem != this) grid.SelectedFarmItem->DeSelect(true);
 }
 

@@ -33,13 +33,15 @@ void FarmItemMenu::OnCreate() { originalPos_ = Owner()->AnchoredPosition(); }
 
 void FarmItemMenu::Show() {
   if (Owner()->ActiveSelf()) return;
-  Owner()->SetActive(true);
+  // First, so that the buttons are laid out as they are shown.
   UpdateButtons();
+  Owner()->SetActive(true);
   if (AutoUpdatePositionScale) UpdatePosition();
-  // The buttons spring up from the item, since the whole menu keeps the scale that suits the zoom.
-  for (Object* part : Owner()->Children()) {
-    tween::Kill(part);
-    tween::Scale(part->SetScale(0.4f), 1, 0.25f).SetEase(Ease::OutBack);
+  // The buttons spring up where they stand, since the whole menu keeps the scale that suits the zoom, and the row keeps
+  // its size, which the tools beside the item keep clear of.
+  for (Object* button : btRemove->Owner()->Parent()->Children()) {
+    tween::Kill(button);
+    tween::Scale(button->SetScale(0.4f), 1, 0.25f).SetEase(Ease::OutBack);
   }
 }
 

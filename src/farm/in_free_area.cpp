@@ -1,5 +1,8 @@
 #include "farm/in_free_area.h"
 
+#include <vector>
+
+#include "economy/drag_to_farm_item.h"
 #include "farm/camera_zoom.h"
 #include "farm/farm.h"
 #include "farm/farm_grid.h"
@@ -9,13 +12,28 @@
 #include "progression/farm_ui.h"
 
 namespace game {
+namespace {
 
-std::vector<Box> InFreeArea::BoxesOver(FarmItem& item) {
-  std::vector<Box> boxes;
+// A name keeps this far from the tools.
+constexpr float kClearance = 8;
+
+}  // namespace
+
+std::optional<Box> InFreeArea::MenuBox(FarmItem& item) {
   for (const InFreeArea* keeper : item.Owner()->GetAllInChildren<InFreeArea>()) {
-    if (keeper->IsLive() && keeper->seen_) boxes.push_back(*keeper->seen_);
+    if (!keeper->MakesWayForTools && keeper->IsLive()) {
+      if (const std::optional<Layout> layout = keeper->Settle()) return layout->Seen;
+    }
   }
-  return boxes;
+  return std::nullopt;
+}
+
+bool InFreeArea::AllFit(FarmItem& item) {
+  for (const InFreeArea* keeper : item.Owner()->GetAllInChildren<InFreeArea>()) {
+    const std::optional<Layout> layout = keeper->IsLive() ? keeper->Settle() : std::nullopt;
+    if (layout && !layout->Fits) return false;
+  }
+  return true;
 }
 
 std::optional<Box> InFreeArea::ContentBox(const Camera& camera) const {
@@ -30,30 +48,46 @@ std::optional<Box> InFreeArea::ContentBox(const Camera& camera) const {
   return box;
 }
 
-void InFreeArea::OnLateUpdate() {
+std::optional<InFreeArea::Layout> InFreeArea::Settle() const {
   const Camera* camera = Camera::ForLayer(Owner()->Layer());
-  if (!camera || !Item) return;
+  if (!camera || !Item) return std::nullopt;
+  const std::optional<Box> box = ContentBox(*camera);
+  if (!box) return std::nullopt;
   // Whoever placed it since last time has put it where it belongs.
-  Vec3 put = Owner()->Position();
-  if (put == placed_) put -= shift_;
-  Owner()->SetPosition(put);
-  shift_ = Vec3(0);
+  const Vec3 now = Owner()->Position();
+  Layout layout{.Put = now == placed_ ? now - shift_ : now};
+  const SettledView settled = Farm::instance->CameraZoom->Settled(*camera);
+  const Vec2 back(camera->WorldToScreen(layout.Put) - camera->WorldToScreen(now));
+  const Box put{box->Min + back, box->Max + back};
+  layout.Seen = settled(put);
 
-  seen_ = ContentBox(*camera);
   const Box free = Farm::instance->FarmUI->FreeArea();
-  const Vec2 move = seen_ ? LeastMove(*seen_, free) : Vec2(0);
-  const bool fits = move == Vec2(0);
-  const Vec2 middle(camera->WorldToViewport(Item->CenterPosition()));
-  if (!fits && glm::clamp(middle, 0.0f, 1.0f) == middle) {
-    const Vec2 from = seen_->At(anchor::kCenter);
-    shift_ = camera->ScreenToWorld(from + move) - camera->ScreenToWorld(from);
-    Owner()->SetPosition(put + shift_);
-    seen_ = Box{seen_->Min + move, seen_->Max + move};
+  layout.Fits = LeastMove(put, free) == Vec2(0);
+  // A name makes way for the tools, and keeps off the menu as it does so where there is room for that.
+  std::vector<Box> inTheWay = MakesWayForTools ? DragToFarmItem::BoxesBeside(*Item) : std::vector<Box>();
+  std::optional<Vec2> clear;
+  if (const std::optional<Box> menu = inTheWay.empty() ? std::nullopt : MenuBox(*Item)) {
+    inTheWay.push_back(*menu);
+    clear = ClearMove(layout.Seen, free, inTheWay, kClearance);
+    inTheWay.pop_back();
   }
+  const Vec2 move = clear ? *clear : LeastMove(layout.Seen, free, inTheWay, kClearance);
+  if (move != Vec2(0) && settled.Shows(Item->CenterPosition())) {
+    layout.Shift = settled.WorldMove(move);
+    layout.Seen = {layout.Seen.Min + move, layout.Seen.Max + move};
+  }
+  return layout;
+}
+
+void InFreeArea::OnLateUpdate() {
+  const std::optional<Layout> layout = Settle();
+  if (!layout) return;
+  Owner()->SetPosition(layout->Put + layout->Shift);
+  shift_ = layout->Shift;
   placed_ = Owner()->Position();
 
   const bool firstLook = std::exchange(firstLook_, false);
-  if (firstLook && !fits && Farm::instance->FarmGrid->SelectedFarmItem == Item) {
+  if (firstLook && !layout->Fits && Farm::instance->FarmGrid->SelectedFarmItem == Item) {
     Farm::instance->CameraZoom->MoveCameraToObject = Item->Owner();
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/camera.h"
+#include "platform/scene/object.h"
 
 namespace game {
 namespace {
@@ -18,6 +19,10 @@ float Into(float min, float max, float areaMin, float areaMax) {
   return std::max(areaMin - min, 0.0f) + std::min(areaMax - max, 0.0f);
 }
 
+Vec2 FitMove(const Box& box, const Box& area) {
+  return {Into(box.Min.x, box.Max.x, area.Min.x, area.Max.x), Into(box.Min.y, box.Max.y, area.Min.y, area.Max.y)};
+}
+
 Box Moved(const Box& box, Vec2 move) { return {box.Min + move, box.Max + move}; }
 
 bool Overlaps(const Box& box, const Box& obstacle, float gap) {
@@ -26,6 +31,23 @@ bool Overlaps(const Box& box, const Box& obstacle, float gap) {
 }
 
 }  // namespace
+
+SettledView::SettledView(const Camera& camera, Vec3 move)
+    : camera_(&camera),
+      shift_(camera.WorldToScreen(camera.Owner()->Position() + move) -
+             camera.WorldToScreen(camera.Owner()->Position())) {}
+
+Vec2 SettledView::Seen(Vec3 world) const { return (*this)(Vec2(camera_->WorldToScreen(world))); }
+
+bool SettledView::Shows(Vec3 world) const {
+  const Vec2 seen = Seen(world);
+  return glm::clamp(seen, Vec2(0), camera_->PixelSize()) == seen;
+}
+
+Vec3 SettledView::WorldMove(Vec2 move) const {
+  const Vec2 middle = camera_->PixelSize() / 2.0f;
+  return camera_->ScreenToWorld(middle + move) - camera_->ScreenToWorld(middle);
+}
 
 Box ScreenBox(const Camera& camera, const Object& space, const Box& rect) {
   std::optional<Box> box;
@@ -37,8 +59,11 @@ Box ScreenBox(const Camera& camera, const Object& space, const Box& rect) {
 }
 
 Vec2 LeastMove(const Box& box, const Box& area, std::span<const Box> obstacles, float gap) {
-  const Vec2 fit(Into(box.Min.x, box.Max.x, area.Min.x, area.Max.x),
-                 Into(box.Min.y, box.Max.y, area.Min.y, area.Max.y));
+  return ClearMove(box, area, obstacles, gap).value_or(FitMove(box, area));
+}
+
+std::optional<Vec2> ClearMove(const Box& box, const Box& area, std::span<const Box> obstacles, float gap) {
+  const Vec2 fit = FitMove(box, area);
   // Along each side, the move into the area and those that take the box just past either side of each obstacle.
   std::vector<float> across{fit.x};
   std::vector<float> down{fit.y};
@@ -62,7 +87,7 @@ Vec2 LeastMove(const Box& box, const Box& area, std::span<const Box> obstacles, 
       }
     }
   }
-  return best.value_or(fit);
+  return best;
 }
 
 }  // namespace game

@@ -37,12 +37,13 @@ class LongTour : public testing::TestWithParam<Case> {};
 TEST_P(LongTour, EveryTextFitsItsBoxAndStaysReadable) {
   const auto& [leg, language] = GetParam();
   const LogCapture log;
-  Walk walk({.Size = {1024, 768}}, language, [](const Session& session, const std::string& stop) {
+  Walk walk({.Size = {1024, 768}}, language, [](Walk& session, const std::string& stop) {
     for (const std::string& text : OverflowingTexts()) ADD_FAILURE() << stop << ": too long: " << text;
     for (const std::string& text : ShrunkenTexts()) ADD_FAILURE() << stop << ": too small: " << text;
     for (const std::string& text : CoveredTexts(session)) ADD_FAILURE() << stop << ": covered: " << text;
     for (const std::string& part : HiddenMenuParts(session)) ADD_FAILURE() << stop << ": hidden: " << part;
     for (const std::string& part : MisplacedTools(session)) ADD_FAILURE() << stop << ": misplaced: " << part;
+    for (const std::string& tool : session.MovingTools()) ADD_FAILURE() << stop << ": moving: " << tool;
   });
   ASSERT_EQ(Languages().CurrentLanguage(), language);
   leg.Route(walk);

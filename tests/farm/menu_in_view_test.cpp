@@ -2,9 +2,14 @@
 
 #include <functional>
 #include <set>
+#include <span>
 
+#include "economy/drag_collect.h"
+#include "economy/drag_water_bucket.h"
 #include "farm/farm_animal.h"
 #include "farm/laid_out_farm.h"
+#include "platform/ui/canvas.h"
+#include "progression/story_session.h"
 #include "tour/tour.h"
 
 namespace game {
@@ -63,20 +68,23 @@ std::deque<FarmItemSave> Chores(glm::ivec2 corner) {
 constexpr glm::ivec2 kOpen{118, 22};
 constexpr glm::ivec2 kCorners[] = {{16, 16}, {132, 16}, {16, 134}, {132, 134}};
 
-// Each edge and corner of the screen.
+// Each edge and corner of the screen, and its middle.
 constexpr Vec2 kEdges[] = {{0.05f, 0.5f},  {0.95f, 0.5f},  {0.5f, 0.06f},  {0.5f, 0.94f},
                            {0.05f, 0.06f}, {0.95f, 0.06f}, {0.05f, 0.94f}, {0.95f, 0.94f}};
+constexpr Vec2 kEdgesAndMiddle[] = {{0.05f, 0.5f},  {0.95f, 0.5f},  {0.5f, 0.06f},  {0.5f, 0.94f}, {0.05f, 0.06f},
+                                    {0.95f, 0.06f}, {0.05f, 0.94f}, {0.95f, 0.94f}, {0.5f, 0.5f}};
 
-// Selects each item that has a menu from each edge and corner of the screen, zoomed in and out, and checks each
+// Selects each item that has a menu from each of the places on the screen, zoomed in and out, and checks each
 // selection that the woods in front of some and the camera's bounds let it make, given where it was made. It returns
 // how many it made.
-int SelectFromEveryEdge(Session& session, const std::function<void(FarmItem*, const std::string&)>& check) {
+int SelectFromEveryEdge(Session& session, const std::function<void(FarmItem*, const std::string&)>& check,
+                        std::span<const Vec2> places = kEdges) {
   CameraZoom& camera = *Farm::instance->CameraZoom;
   int tapped = 0;
   for (const float zoom : {camera.distMin, camera.distMax}) {
     for (FarmItem* item : FarmItem::ItemsList) {
       if (!item->FarmItemMenu) continue;
-      for (const Vec2 edge : kEdges) {
+      for (const Vec2 edge : places) {
         farm_hand::Deselect(session);
         camera.zoomDistance = zoom;
         if (!farm_hand::TapItemFrom(session, item, edge)) continue;
@@ -105,7 +113,8 @@ TEST(ItemMenus, StayWholeAndClearOfTheDisplayAtEveryEdgeOfTheScreenAndTheFarm) {
   }
 }
 
-TEST(FarmTools, StandBesideTheirItemClearOfItsMenuItsNameAndTheDisplayAtEveryEdgeOfTheScreenAndTheFarm) {
+// From the frame in which it appears, and over the five seconds in which the item's name shows and goes.
+TEST(FarmTools, StandStillBesideTheirItemClearOfItsMenuItsNameAndTheDisplayFromTheMiddleAndEveryEdgeOfTheScreen) {
   std::deque<FarmItemSave> items = Chores(kOpen);
   for (const glm::ivec2 corner : kCorners) std::ranges::move(Chores(corner), std::back_inserter(items));
   for (const glm::ivec2 size : {glm::ivec2(1024, 768), {1366, 768}, {2560, 1080}}) {
@@ -115,17 +124,58 @@ TEST(FarmTools, StandBesideTheirItemClearOfItsMenuItsNameAndTheDisplayAtEveryEdg
     for (FarmAnimal* animal : Farm::instance->Owner()->GetAllInChildren<FarmAnimal>()) {
       if (!animal->Hungry) animal->CompleteProduction(/*saveGame=*/false);
     }
+    tour::ToolWatch watch;
+    session.AfterEachFrame = [&] { watch.Look(session); };
     std::set<std::string> shown;
-    SelectFromEveryEdge(session, [&](const FarmItem* /*item*/, const std::string& where) {
-      // They come out from the item meanwhile.
-      session.Wait(0.5f);
-      for (const Object* tool : session.Find("FarmTools")->Children()) {
-        if (tool->ActiveSelf()) shown.insert(tool->Name);
-      }
-      EXPECT_THAT(tour::MisplacedTools(session), testing::IsEmpty()) << where;
-    });
+    SelectFromEveryEdge(
+        session,
+        [&](const FarmItem* /*item*/, const std::string& where) {
+          session.Wait(0.5f);
+          for (const Object* tool : session.Find("FarmTools")->Children()) {
+            if (tool->ActiveSelf()) shown.insert(tool->Name);
+          }
+          EXPECT_THAT(tour::MisplacedTools(session), testing::IsEmpty()) << where;
+          session.Wait(4.5f);
+          EXPECT_THAT(watch.Take(), testing::IsEmpty()) << where;
+        },
+        kEdgesAndMiddle);
     EXPECT_THAT(shown, testing::ElementsAre("DragCollect", "DragCollectFood", "DragFood", "DragWaterBucket"));
     EXPECT_EQ(session.Errors(), 0);
+  }
+}
+
+// A new player's first tools, the bucket and then the sickle, each with its hint, on the first two plots.
+TEST(FarmTools, StandStillBesideTheFirstPlotsWithTheirHintsInTheTutorial) {
+  for (const glm::ivec2 size : {glm::ivec2(1024, 768), {1366, 768}, {2560, 1080}}) {
+    for (const bool ripe : {false, true}) {
+      StorySession session(ripe ? 5 : 4,
+                           [ripe](PlayerSaveData& data) {
+                             if (!ripe) return;
+                             data.FarmSave.Water = 30;
+                             for (FarmItemSave& plot : data.FarmSave.FarmItems)
+                               plot.FarmItemStatus = FarmItemStatus::Ready;
+                           },
+                           {.Size = size});
+      const DragToFarmItem* tool = ripe ? static_cast<DragToFarmItem*>(Farm::instance->DragCollect)
+                                        : static_cast<DragToFarmItem*>(Farm::instance->DragWaterBucket);
+      tour::ToolWatch watch;
+      session.AfterEachFrame = [&] { watch.Look(session); };
+      int hinted = 0;
+      SelectFromEveryEdge(
+          session,
+          [&](const FarmItem* item, const std::string& where) {
+            if (item->StoreItem->Name != "tomato") return;
+            session.Wait(0.6f);
+            ASSERT_TRUE(tool->IsShown()) << where;
+            hinted += tool->HelpCanvas->Owner()->ActiveSelf() ? 1 : 0;
+            EXPECT_THAT(tour::MisplacedTools(session), testing::IsEmpty()) << where;
+            session.Wait(4.4f);
+            EXPECT_THAT(watch.Take(), testing::IsEmpty()) << where;
+          },
+          kEdgesAndMiddle);
+      EXPECT_GT(hinted, 20) << size.x << "x" << size.y;
+      EXPECT_EQ(session.Errors(), 0);
+    }
   }
 }
 

@@ -1,12 +1,16 @@
 #include <functional>
 #include <optional>
 
+#include "economy/drag_collect.h"
 #include "farm/farm_animal.h"
 #include "farm/farm_item_animal_pen.h"
+#include "farm/farm_item_menu.h"
 #include "farm/farm_space.h"
 #include "farm/laid_out_farm.h"
 #include "platform/picking/collider.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/pointer.h"
 
 namespace game {
@@ -69,6 +73,49 @@ TEST_F(Tapping, ATapGoesToWhatIsInFrontAndOnlyThenToAnAnimalBesideIt) {
     EXPECT_EQ(Grid().SelectedFarmItem, test.CowTakesIt ? Item("cow_pen") : hive) << test.Place;
     EXPECT_EQ(cows->SelectedAnimal.Get() != nullptr, test.CowTakesIt) << test.Place;
   }
+}
+
+// However soon after the selection the press comes, a selected item keeps its tool beside it and its menu and name
+// with it: a pan that begins on the item ends the selection, and a press on the tool takes the tool.
+TEST(EarlyPresses, APanFromTheSelectedItemEndsItsSelectionAndAPressOnItsToolTakesTheTool) {
+  Session session({.Size = {1024, 768}});
+  FarmItemSave corn = LaidOutFarm::Saved("corn", 118, 22);
+  corn.FarmItemStatus = FarmItemStatus::Ready;
+  LaidOutFarm::Enter(session, {corn});
+  FarmItem* item = farm_hand::ItemsNamed("corn").at(0);
+  const Farm& farm = *Farm::instance;
+  const Object* rig = farm.CameraZoom->Owner();
+  for (const float after : {0.15f, 1.0f}) {
+    farm_hand::Deselect(session);
+    farm_hand::BringIntoView(session, item->CenterPosition());
+    const Vec2 spot = farm_hand::VisiblePointOf(item);
+    session.Tap(spot);
+    session.Wait(after);
+    ASSERT_TRUE(farm.DragCollect->IsShown()) << after;
+    session.Drag(spot, spot + Vec2(250, 0));
+    EXPECT_GT(farm_hand::PointOf(item).x, spot.x + 200) << after << " s: the farm pans";
+    EXPECT_EQ(farm.FarmGrid->SelectedFarmItem, nullptr) << after;
+    EXPECT_FALSE(farm.DragCollect->IsShown()) << after;
+    EXPECT_FALSE(item->Menu->Owner()->ActiveSelf()) << after;
+    EXPECT_FALSE(item->FarmItemMenu->ProductInfo->Owner()->ActiveSelf()) << after;
+
+    farm_hand::Deselect(session);
+    farm_hand::BringIntoView(session, item->CenterPosition());
+    session.Tap(farm_hand::VisiblePointOf(item));
+    session.Wait(after);
+    const Vec3 still = rig->Position();
+    session.MoveTo(session.PointOf(farm.DragCollect->ItemToDrag->Owner()));
+    session.Press();
+    session.Glide(farm_hand::VisiblePointOf(item));
+    EXPECT_EQ(farm.BlockDragCamera.Get(), farm.DragCollect.Get()) << after;
+    EXPECT_EQ(rig->Position(), still) << after;
+    session.Release();
+    EXPECT_EQ(item->FarmItemStatus, FarmItemStatus::Collecting) << after << " s: the sickle has harvested";
+    // Put back for the next round.
+    session.Wait(3);
+    item->FarmItemStatus = FarmItemStatus::Ready;
+  }
+  EXPECT_EQ(session.Errors(), 0);
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ void Session::Frame() {
   engine_->Frame(1.0f / kFramesPerSecond);
   ++frames_;
   seenMenu_ = seenMenu_ || ActiveSceneName() == "mainmenu";
+  if (AfterEachFrame) AfterEachFrame();
 }
 
 void Session::Wait(float seconds) {

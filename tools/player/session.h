@@ -43,6 +43,9 @@ class Session {
   explicit Session(SessionOptions options = {});
   ~Session();
 
+  // Runs after each frame while it is set, to watch what happens between the steps of a test or tool.
+  std::function<void()> AfterEachFrame;
+
   SimulatedHost& Host() { return *host_; }
   const std::filesystem::path& DataFolder() const { return options_.DataFolder; }
   // Quits as a player would, runs `between`, and starts the game again on the same data folder.

@@ -37,13 +37,13 @@ void EnterFarm(Walk& walk, int level) {
 void Select(Walk& walk, std::string_view entry, int index, const std::string& name) {
   farm_hand::Deselect(walk);
   farm_hand::TapItem(walk, farm_hand::ItemsNamed(entry).at(index));
-  walk.Stop(name, 0.5f);
+  walk.StopAtSelection(name);
 }
 
 void SelectAnimal(Walk& walk, const FarmAnimal* animal, const std::string& name) {
   farm_hand::Deselect(walk);
   TapAnimal(walk, animal);
-  walk.Stop(name, 0.5f);
+  walk.StopAtSelection(name);
 }
 
 void Mill(Walk& walk) {
@@ -159,7 +159,7 @@ void ItemsAtEdges(Walk& walk) {
         return farm_hand::TapItemFrom(walk, item, edge);
       });
       if (tapped == tries.end()) throw Stuck(fmt::format("nothing can be tapped at {}, {}", edge.x, edge.y));
-      walk.Stop(fmt::format("edge-{}-{}-{}", edge.x, edge.y, zoom), 0.5f);
+      walk.StopAtSelection(fmt::format("edge-{}-{}-{}", edge.x, edge.y, zoom));
     }
   }
   farm_hand::Deselect(walk);

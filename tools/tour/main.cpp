@@ -25,7 +25,7 @@ int main(int argc, char** argv) try {
     if (!chosen.empty() && std::ranges::count(chosen, leg.Name) == 0) continue;
     int number = 0;
     try {
-      tour::Walk walk(options, language, [&](Session& session, const std::string& stop) {
+      tour::Walk walk(options, language, [&](tour::Walk& session, const std::string& stop) {
         const std::string name = fmt::format("{}-{:02}-{}", leg.Name, ++number, stop);
         if (!folder.empty()) session.Shot(folder / (name + ".png"));
         for (const std::string& text : tour::OverflowingTexts()) {
@@ -46,6 +46,10 @@ int main(int argc, char** argv) try {
         }
         for (const std::string& part : tour::MisplacedTools(session)) {
           std::cout << name << ": misplaced: " << part << '\n';
+          ++faults;
+        }
+        for (const std::string& tool : session.MovingTools()) {
+          std::cout << name << ": moving: " << tool << '\n';
           ++faults;
         }
       });

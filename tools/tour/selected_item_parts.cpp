@@ -10,6 +10,7 @@
 #include "farm/farm_item.h"
 #include "farm/farm_item_base.h"
 #include "farm/farm_item_menu.h"
+#include "farm/farm_selectable.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphic.h"
@@ -71,8 +72,8 @@ std::optional<std::string> InTheWay(const Box& box, const Parts& display, const 
   return std::nullopt;
 }
 
-// A tool that is shown, with its picture, its arrow and its count, where each is drawn now: the four beside the
-// selected thing, and the feed tiles of the mill's panel.
+// A tool that is shown, with its picture, its arrow, its count and its hint, where each is drawn now: the four beside
+// the selected thing, and the feed tiles of the mill's panel.
 std::vector<std::pair<const DragToFarmItem*, Parts>> ShownTools(const Session& session) {
   const Farm& farm = *Farm::instance;
   std::vector<const DragToFarmItem*> tools{farm.DragCollect, farm.DragCollectFood, farm.DragFood, farm.DragWaterBucket};
@@ -83,6 +84,7 @@ std::vector<std::pair<const DragToFarmItem*, Parts>> ShownTools(const Session& s
     std::vector<const Object*> drawn{tool->ItemToDrag->Owner()};
     if (tool->Arrow) drawn.push_back(tool->Arrow->Owner());
     if (tool->labelQtde) drawn.push_back(tool->labelQtde->Owner()->Parent());
+    if (tool->HelpCanvas) drawn.push_back(tool->HelpCanvas->Owner());
     Parts parts;
     for (const Object* part : drawn) {
       if (part->ActiveInScene()) parts.emplace_back(session.BoxOf(part), PathOf(part));
@@ -92,7 +94,63 @@ std::vector<std::pair<const DragToFarmItem*, Parts>> ShownTools(const Session& s
   return shown;
 }
 
+Parts MenuPartsOf(const Session& session, const FarmItem& item) {
+  Parts menu;
+  for (const Object* part : MenuParts(item)) {
+    menu.emplace_back(session.BoxOf(part), fmt::format("{}/{}", part->Parent()->Name, part->Name));
+  }
+  return menu;
+}
+
+// What the tool stands beside: its item, or the animal that it serves.
+Object* TargetOf(const DragToFarmItem& tool) {
+  return tool.FarmSelectable ? tool.FarmSelectable->Owner() : tool.FarmItem->FarmItem->Owner();
+}
+
+Vec3 PlaceOf(const DragToFarmItem& tool) {
+  return tool.FarmSelectable ? tool.FarmSelectable->Owner()->Position() : tool.FarmItem->FarmItem->CenterPosition();
+}
+
 }  // namespace
+
+void ToolWatch::Look(const Session& session) {
+  const Farm* farm = Farm::instance;
+  if (!farm || !farm->Owner()->ActiveInScene()) {
+    seen_.clear();
+    return;
+  }
+  const auto note = [this](std::string finding) {
+    if (std::ranges::count(found_, finding) == 0) found_.push_back(std::move(finding));
+  };
+  const Camera& camera = *farm->FarmCamera;
+  std::vector<Seen> now;
+  for (const auto& [tool, parts] : ShownTools(session)) {
+    // One that follows the pointer, or that has a fixed place in a panel, does not stand beside its item.
+    if (!tool->MoveToItemPosition || farm->BlockDragCamera == tool) continue;
+    // While the zoom changes, everything on the farm is scaled.
+    const Seen seen{tool->Owner(), TargetOf(*tool),
+                    Vec2(camera.WorldToScreen(tool->Owner()->Position()) - camera.WorldToScreen(PlaceOf(*tool))),
+                    camera.OrthographicSize};
+    const auto before = std::ranges::find_if(seen_, [&](const Seen& last) {
+      return last.Tool == seen.Tool && last.Target == seen.Target && last.Zoom == seen.Zoom;
+    });
+    if (before != seen_.end() && glm::distance(before->FromTarget, seen.FromTarget) > 0.5f) {
+      note(fmt::format("{}: moves on the screen other than with its item", PathOf(tool->Owner())));
+    }
+    now.push_back(seen);
+
+    const Parts menu = MenuPartsOf(session, *tool->FarmItem->FarmItem);
+    // Also while the camera brings the item in, when the tool may still lie off the screen.
+    for (const auto& [box, path] : parts) {
+      for (const auto& [place, name] : menu) {
+        if (Meet(box, place)) note(fmt::format("{}: covers {}", path, name));
+      }
+    }
+  }
+  seen_ = std::move(now);
+}
+
+std::vector<std::string> ToolWatch::Take() { return std::exchange(found_, {}); }
 
 std::vector<std::string> HiddenMenuParts(const Session& session) {
   const FarmItem* item = Farm::instance ? Farm::instance->FarmGrid->SelectedFarmItem.Get() : nullptr;
@@ -113,8 +171,7 @@ std::vector<std::string> MisplacedTools(const Session& session) {
   const Parts display = DisplayParts(session);
   std::vector<std::string> found;
   for (const auto& [tool, parts] : ShownTools(session)) {
-    Parts menu;
-    for (const Object* part : MenuParts(*tool->FarmItem->FarmItem)) menu.emplace_back(session.BoxOf(part), part->Name);
+    const Parts menu = MenuPartsOf(session, *tool->FarmItem->FarmItem);
     bool clear = true;
     for (const auto& [box, path] : parts) {
       if (const auto wrong = InTheWay(box, display, menu)) {

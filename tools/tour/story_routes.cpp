@@ -74,10 +74,15 @@ void FirstDay(Walk& walk) {
   ReadLines(walk);
   ReadPanel(walk, tutorial->farmTutorialWater);
   walk.Stop("thirsty-tomatoes", 1.5f);
+  // The first tools, with their hints.
+  farm_hand::TapItem(walk, farm_hand::ItemsNamed("tomato").at(0));
+  walk.StopAtSelection("first-bucket");
   Tend(walk, farm_hand::ItemsNamed("tomato"));
   ReadLines(walk);
   ReadPanel(walk, tutorial->farmTutorialCrop);
   walk.Stop("ripe-tomatoes", 1.5f);
+  farm_hand::TapItem(walk, farm_hand::ItemsNamed("tomato").at(0));
+  walk.StopAtSelection("first-sickle");
   Tend(walk, farm_hand::ItemsNamed("tomato"));
   ReadLines(walk);
   walk.Wait(1);

@@ -44,11 +44,17 @@ std::string PathOf(const Object* object) {
 Walk::Walk(SessionOptions options, std::string language, Visitor visit)
     : Session(WithEveryLink(std::move(options))), visit_(std::move(visit)) {
   Languages().Choose(language);
+  AfterEachFrame = [this] { watch_.Look(*this); };
 }
 
 void Walk::Stop(const std::string& name, float afterSeconds) {
   Wait(afterSeconds);
   visit_(*this, name);
+}
+
+void Walk::StopAtSelection(const std::string& name) {
+  Stop(name, 0.5f);
+  Stop(name + "-later", 4.5f);
 }
 
 void Walk::Peek(std::string_view button, const std::string& name) {

@@ -12,8 +12,30 @@
 // stages what it shows.
 namespace game::tour {
 
+// Follows the farm tools beside the selected thing from one frame to the next, and lists each that moves on the
+// screen other than with its item, or that runs into its item's menu or name, each with its object's path and what is
+// wrong, once for each tool and fault.
+class ToolWatch {
+ public:
+  void Look(const Session& session);
+  // What it has found since it was last asked.
+  std::vector<std::string> Take();
+
+ private:
+  struct Seen {
+    Ref<Object> Tool;
+    Ref<Object> Target;
+    Vec2 FromTarget;
+    float Zoom = 0;
+  };
+  std::vector<Seen> seen_;
+  std::vector<std::string> found_;
+};
+
+class Walk;
+
 // Called at each stop, with the game standing still.
-using Visitor = std::function<void(Session&, const std::string& stop)>;
+using Visitor = std::function<void(Walk&, const std::string& stop)>;
 
 // A game of its own, in which a leg is walked.
 class Walk : public Session {
@@ -22,12 +44,17 @@ class Walk : public Session {
 
   // Lets things come to rest, and shows them to the visitor.
   void Stop(const std::string& name, float afterSeconds = 0.8f);
+  // Stops at what was selected half a second ago, and again after five seconds, once its name has gone.
+  void StopAtSelection(const std::string& name);
   // Taps the button, stops at the dialog that it opens, and closes that again.
   void Peek(std::string_view button, const std::string& name);
   void CloseDialog();
+  // What the tools' watch has found in the frames since it was last asked.
+  std::vector<std::string> MovingTools() { return watch_.Take(); }
 
  private:
   Visitor visit_;
+  ToolWatch watch_;
 };
 
 struct Leg {
@@ -58,9 +85,9 @@ std::vector<std::string> CoveredTexts(const Session& session);
 // screen cuts them off, each with its object's path and what is wrong.
 std::vector<std::string> HiddenMenuParts(const Session& session);
 
-// The parts of each farm tool that is shown where the screen cuts them off or they lie under the heads-up display or
-// over the menu or the name of the tool's item, and a tool that stands off its own place beside its item where nothing
-// is in its way there, each with its object's path and what is wrong.
+// The parts of each farm tool that is shown, its hint among them, where the screen cuts them off or they lie under the
+// heads-up display or over the menu or the name of the tool's item, and a tool that stands off its own place beside
+// its item where nothing is in its way there, each with its object's path and what is wrong.
 std::vector<std::string> MisplacedTools(const Session& session);
 
 }  // namespace game::tour

@@ -30,6 +30,7 @@ void AddArrow(DragToFarmItem* tool) {
   tool->Arrow = kit::Picture(holder, "arrow", {0, 0}, {32, 40});
   Object* arrow = tool->Arrow->Owner();
   arrow->Add<Timeline>(Clip(1).Looping().Track(arrow, Clip::Y, {{0, 4}, {0.5f, -8}, {1, 4}}), /*playOnEnable=*/true);
+  tool->ArrowNod = 8;
 }
 
 void AddQuantity(DragToFarmItem* tool) {

@@ -48,6 +48,7 @@ class MenuTooltip : public Component, public HoverHandler {
 class FitToText : public Component {
  public:
   explicit FitToText(Text* text) : text_(text) {}
+  void OnEnable() override { OnLateUpdate(); }
   void OnLateUpdate() override { Owner()->SetSize({text_->Measure().x + 44, Owner()->Size().y}); }
 
  private:
@@ -125,6 +126,7 @@ void BuildMenu(const ItemFrame& frame, float depth, float height) {
     auto* keeper = floating->Add<InFreeArea>();
     keeper->Item = frame.Item;
     keeper->Content = content;
+    keeper->MakesWayForTools = floating == name;
   }
 }
 
