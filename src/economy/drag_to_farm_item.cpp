@@ -49,8 +49,10 @@ std::vector<Box> DragToFarmItem::BoxesBeside(const game::FarmItem& item) {
   const DragToFarmItem* shared[] = {farm.DragCollect.Get(), farm.DragCollectFood.Get(), farm.DragFood.Get(),
                                     farm.DragWaterBucket.Get()};
   for (const DragToFarmItem* tool : shared) {
-    if (tool->IsShown() && !tool->held_ && tool->FarmItem && tool->FarmItem->FarmItem == &item && tool->settledBox_)
+    if (tool && tool->IsShown() && !tool->held_ && tool->FarmItem && tool->FarmItem->FarmItem == &item &&
+        tool->settledBox_) {
       boxes.push_back(*tool->settledBox_);
+    }
   }
   return boxes;
 }

@@ -113,8 +113,9 @@ TEST(ItemMenus, StayWholeAndClearOfTheDisplayAtEveryEdgeOfTheScreenAndTheFarm) {
   }
 }
 
-// From the frame in which it appears, and over the five seconds in which the item's name shows and goes.
-TEST(FarmTools, StandStillBesideTheirItemClearOfItsMenuItsNameAndTheDisplayFromTheMiddleAndEveryEdgeOfTheScreen) {
+// From the frame in which it appears, and over the five seconds in which the item's name shows and goes. It makes so
+// many selections that it would take too long under the sanitizers.
+TEST(LongFarmTools, StandStillBesideTheirItemClearOfItsMenuItsNameAndTheDisplayFromTheMiddleAndEveryEdgeOfTheScreen) {
   std::deque<FarmItemSave> items = Chores(kOpen);
   for (const glm::ivec2 corner : kCorners) std::ranges::move(Chores(corner), std::back_inserter(items));
   for (const glm::ivec2 size : {glm::ivec2(1024, 768), {1366, 768}, {2560, 1080}}) {
@@ -127,7 +128,7 @@ TEST(FarmTools, StandStillBesideTheirItemClearOfItsMenuItsNameAndTheDisplayFromT
     tour::ToolWatch watch;
     session.AfterEachFrame = [&] { watch.Look(session); };
     std::set<std::string> shown;
-    SelectFromEveryEdge(
+    const int tapped = SelectFromEveryEdge(
         session,
         [&](const FarmItem* /*item*/, const std::string& where) {
           session.Wait(0.5f);
@@ -139,6 +140,8 @@ TEST(FarmTools, StandStillBesideTheirItemClearOfItsMenuItsNameAndTheDisplayFromT
           EXPECT_THAT(watch.Take(), testing::IsEmpty()) << where;
         },
         kEdgesAndMiddle);
+    // Of 720 selections, most of the corners' included.
+    EXPECT_GT(tapped, 640) << size.x << "x" << size.y;
     EXPECT_THAT(shown, testing::ElementsAre("DragCollect", "DragCollectFood", "DragFood", "DragWaterBucket"));
     EXPECT_EQ(session.Errors(), 0);
   }
