@@ -42,6 +42,8 @@ int TotalExperience() {
   return total;
 }
 
+double LastOf(const std::vector<double>& figures) { return figures.empty() ? 0 : figures.back(); }
+
 }  // namespace
 
 int PaidOrders() {
@@ -60,7 +62,7 @@ bool Campaign::IsFinished() const {
 }
 
 void Campaign::Restart() {
-  session_.Restart();
+  session_.Restart([this] { tally_.ClosedHeapMiB.push_back(HeapInUseMiB()); });
   farm_desk::EnterFarm(session_);
   ++tally_.Restarts;
 }
@@ -168,9 +170,10 @@ std::string Campaign::Progress() const {
   const PlayerSaveData& data = PlayerData();
   return fmt::format(
       R"({{"Orders":{},"XPLevel":{},"Experience":{},"Coins":{},"FarmLevel":{},"Stored":{},"QuestsClaimed":{},)"
-      R"("WaterLevels":{},"WaitingSeconds":{:.0f},"GameSeconds":{:.0f},"ResidentMiB":{:.2f}}})",
+      R"("WaterLevels":{},"WaitingSeconds":{:.0f},"GameSeconds":{:.0f},"ResidentMiB":{:.2f},"ClosedHeapMiB":{:.2f}}})",
       tally_.Orders, data.XPLevel, TotalExperience(), data.Gold, data.FarmSave.FarmLevel, data.StorageTotalItems(),
-      QuestsClaimed(), tally_.WaterLevels, tally_.WaitingSeconds, session_.PlayedSeconds(), ResidentMiB());
+      QuestsClaimed(), tally_.WaterLevels, tally_.WaitingSeconds, session_.PlayedSeconds(), ResidentMiB(),
+      LastOf(tally_.ClosedHeapMiB));
 }
 
 std::string Campaign::Summary() const {
@@ -179,10 +182,11 @@ std::string Campaign::Summary() const {
   return fmt::format(
       R"({{"Ending":{},"Orders":{},"XPLevel":{},"QuestsClaimed":{},"GameSeconds":{:.0f},"Errors":{},)"
       R"("LevelArrivals":{{{}}},"WaitingShare":{:.3f},"GrindingSeconds":{:.0f},"RepeatedOrders":{},"WaterLevels":{},)"
-      R"("Losses":{},"Restarts":{},"Coins":{},"ResidentMiB":{:.2f}}})",
+      R"("Losses":{},"Restarts":{},"Coins":{},"ResidentMiB":{:.2f},"ClosedHeapMiB":{:.2f}}})",
       PlayerData().EndingCompleted, tally_.Orders, PlayerData().XPLevel, QuestsClaimed(), session_.PlayedSeconds(),
       session_.Errors(), fmt::join(arrivals, ","), WaitingShare(), tally_.GrindingSeconds, tally_.RepeatedOrders,
-      tally_.WaterLevels, tally_.Losses, tally_.Restarts, PlayerData().Gold, ResidentMiB());
+      tally_.WaterLevels, tally_.Losses, tally_.Restarts, PlayerData().Gold, ResidentMiB(),
+      LastOf(tally_.ClosedHeapMiB));
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "autoplay/farm_chores.h"
 
@@ -19,6 +20,8 @@ struct CampaignTally {
   double GrindingSeconds = 0;
   // How many orders had been won when each experience level came.
   std::map<int, int> LevelArrivals;
+  // The heap in use at each restart, after quitting and before starting again: all that outlives the game, in MiB.
+  std::vector<double> ClosedHeapMiB;
 };
 
 // The orders that the record shows won and paid for.

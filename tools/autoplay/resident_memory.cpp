@@ -3,6 +3,11 @@
 #include <fstream>
 #include <string>
 
+// The standard headers tell which C library this is.
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace game {
 
 double ResidentMiB() {
@@ -11,6 +16,16 @@ double ResidentMiB() {
     if (double kibibytes = 0; word == "VmRSS:" && status >> kibibytes) return kibibytes / 1024;
   }
   return 0;
+}
+
+double HeapInUseMiB() {
+#if defined(__GLIBC__)
+  // Small blocks come from the arenas, large ones are mapped each on its own.
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+#else
+  return 0;
+#endif
 }
 
 }  // namespace game
