@@ -3,9 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <span>
 
-#include "autoplay/resident_memory.h"
 #include "core/main.h"
 #include "platform/base/log.h"
 #include "progression/farm_tutorial.h"
@@ -68,15 +69,14 @@ TEST(Opening, WatersTheOtherTomatoPlotBeforeTheFirstHarvest) {
 TEST(LongCampaign, IsFinishedAtItsPaceWithLittleWaitingOrGrowth) {
   // The order at which each experience level from the second is meant to come.
   constexpr int kPace[] = {1, 6, 12, 17, 23, 29, 34, 40, 45, 50, 55, 59, 64, 69, 73, 78, 83, 87, 92, 96, 100};
+  // Of what outlives the game each time that it quits, no more than this may come over the campaign. Some 0.4 MiB
+  // come by right, as room for the most objects ever alive at once while the farm grows, and as the lines logged; a
+  // leak of 8 KiB an order goes over it.
+  constexpr double kMostGrowthMiB = 1;
   const LogCapture quiet;
   Session session;
   Campaign campaign(session, 1);
-  double atTenthOrder = 0;
-  while (!campaign.IsFinished()) {
-    campaign.Step();
-    if (atTenthOrder == 0 && campaign.Tally().Orders >= 10) atTenthOrder = ResidentMiB();
-  }
-  EXPECT_LT(ResidentMiB(), atTenthOrder * 1.1) << "the game holds more memory after each order";
+  while (!campaign.IsFinished()) campaign.Step();
 
   SCOPED_TRACE(campaign.Summary());
   EXPECT_EQ(session.Errors(), 0);
@@ -86,6 +86,13 @@ TEST(LongCampaign, IsFinishedAtItsPaceWithLittleWaitingOrGrowth) {
   EXPECT_LT(campaign.WaitingShare(), 0.1);
   EXPECT_LT(campaign.Tally().GrindingSeconds, session.PlayedSeconds() / 50);
   EXPECT_LE(campaign.Tally().RepeatedOrders, 3) << "the hundred orders cover the quests' sales and purchases";
+
+  // The lowest of the first and of the last five restarts, so that what a moment holds does not count.
+  const std::span<const double> closed = campaign.Tally().ClosedHeapMiB;
+  ASSERT_GE(closed.size(), 10u);
+  const double early = std::ranges::min(closed.first(5)), late = std::ranges::min(closed.last(5));
+  EXPECT_LT(late - early, kMostGrowthMiB) << fmt::format(
+      "the game leaves more behind each time that it quits: {:.2f} MiB early on, {:.2f} MiB late", early, late);
 }
 
 }  // namespace
