@@ -20,12 +20,16 @@ const std::vector<std::string>& AllLanguages() {
 struct Case {
   tour::Leg Leg;
   std::string Language;
+  glm::ivec2 Size;
 };
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
   for (const Leg& leg : Legs()) {
-    for (const std::string& language : AllLanguages()) cases.push_back({leg, language});
+    for (const std::string& language : AllLanguages()) {
+      for (const glm::ivec2 size : {glm::ivec2(1024, 768), {1366, 768}, {2560, 1080}})
+        cases.push_back({leg, language, size});
+    }
   }
   return cases;
 }
@@ -33,11 +37,11 @@ std::vector<Case> Cases() {
 class LongTour : public testing::TestWithParam<Case> {};
 
 // Each language takes the whole walk, since many texts are put together from numbers and names when their screen
-// opens.
+// opens, and so does each shape of screen, since what lies where changes with it.
 TEST_P(LongTour, EveryTextFitsItsBoxAndStaysReadable) {
-  const auto& [leg, language] = GetParam();
+  const auto& [leg, language, size] = GetParam();
   const LogCapture log;
-  Walk walk({.Size = {1024, 768}}, language, [](Walk& session, const std::string& stop) {
+  Walk walk({.Size = size}, language, [](Walk& session, const std::string& stop) {
     for (const std::string& text : OverflowingTexts()) ADD_FAILURE() << stop << ": too long: " << text;
     for (const std::string& text : ShrunkenTexts()) ADD_FAILURE() << stop << ": too small: " << text;
     for (const std::string& text : CoveredTexts(session)) ADD_FAILURE() << stop << ": covered: " << text;
@@ -53,7 +57,7 @@ TEST_P(LongTour, EveryTextFitsItsBoxAndStaysReadable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongTour, testing::ValuesIn(Cases()), [](const auto& info) {
-  return fmt::format("{}_{}", info.param.Leg.Name, info.param.Language);
+  return fmt::format("{}_{}_{}x{}", info.param.Leg.Name, info.param.Language, info.param.Size.x, info.param.Size.y);
 });
 
 }  // namespace
