@@ -160,12 +160,11 @@ void DragToFarmItem::Place() {
     clearing_ = steady ? Glided(clearing_, wanted) : wanted;
     originalPos_ = NaturalPlace() + clearing_;
     Owner()->SetPosition(glm::mix(TargetPosition(), originalPos_, approach_));
-    settledBox_ = seen;
-    if (seen) {
-      const SettledView settled = Farm::instance->CameraZoom->Settled(*Camera::ForLayer(Owner()->Layer()));
-      const Vec2 moved = settled.Seen(originalPos_) - settled.Seen(NaturalPlace());
-      settledBox_ = Box{seen->Min + moved, seen->Max + moved};
-    }
+    // The camera's move shifts everything alike, so the move from its natural place is the same on either screen.
+    const Camera* camera = Camera::ForLayer(Owner()->Layer());
+    const Vec2 moved =
+        camera ? Vec2(camera->WorldToScreen(originalPos_) - camera->WorldToScreen(NaturalPlace())) : Vec2(0);
+    settledBox_ = seen ? std::optional(Box{seen->Min + moved, seen->Max + moved}) : std::nullopt;
   }
   Owner()->SetScale(growth_ * kMaxScale * (2 * Zoom01() + 1));
 }

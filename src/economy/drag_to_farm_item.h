@@ -62,6 +62,8 @@ class DragToFarmItem : public Component, public PressHandler, public DragHandler
   virtual void ArrivedOnItem();
   // Where it rests beside its target when nothing is in its way.
   Vec3 NaturalPlace() const;
+  // Where its item, or the animal that it serves, stands.
+  Vec3 TargetPosition() const;
 
   void OnCreate() override;
   void OnEnable() override;
@@ -85,7 +87,6 @@ class DragToFarmItem : public Component, public PressHandler, public DragHandler
   void Withdraw();
 
  private:
-  Vec3 TargetPosition() const;
   // Beside its target, or on its way back into it, at its size for the camera's zoom.
   void Place();
   // The least move from its natural place that brings it whole onto the screen, clear of the heads-up display and of

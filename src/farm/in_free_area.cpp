@@ -64,14 +64,14 @@ std::optional<InFreeArea::Layout> InFreeArea::Settle() const {
   const Box free = Farm::instance->FarmUI->FreeArea();
   layout.Fits = LeastMove(put, free) == Vec2(0);
   // A name makes way for the tools, and keeps off the menu as it does so where there is room for that.
-  std::vector<Box> inTheWay = MakesWayForTools ? DragToFarmItem::BoxesBeside(*Item) : std::vector<Box>();
+  const std::vector<Box> tools = MakesWayForTools ? DragToFarmItem::BoxesBeside(*Item) : std::vector<Box>();
   std::optional<Vec2> clear;
-  if (const std::optional<Box> menu = inTheWay.empty() ? std::nullopt : MenuBox(*Item)) {
-    inTheWay.push_back(*menu);
-    clear = ClearMove(layout.Seen, free, inTheWay, kClearance);
-    inTheWay.pop_back();
+  if (const std::optional<Box> menu = tools.empty() ? std::nullopt : MenuBox(*Item)) {
+    std::vector<Box> both = tools;
+    both.push_back(*menu);
+    clear = ClearMove(layout.Seen, free, both, kClearance);
   }
-  const Vec2 move = clear ? *clear : LeastMove(layout.Seen, free, inTheWay, kClearance);
+  const Vec2 move = clear ? *clear : LeastMove(layout.Seen, free, tools, kClearance);
   if (move != Vec2(0) && settled.Shows(Item->CenterPosition())) {
     layout.Shift = settled.WorldMove(move);
     layout.Seen = {layout.Seen.Min + move, layout.Seen.Max + move};

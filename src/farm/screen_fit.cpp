@@ -37,10 +37,8 @@ SettledView::SettledView(const Camera& camera, Vec3 move)
       shift_(camera.WorldToScreen(camera.Owner()->Position() + move) -
              camera.WorldToScreen(camera.Owner()->Position())) {}
 
-Vec2 SettledView::Seen(Vec3 world) const { return (*this)(Vec2(camera_->WorldToScreen(world))); }
-
 bool SettledView::Shows(Vec3 world) const {
-  const Vec2 seen = Seen(world);
+  const Vec2 seen = (*this)(Vec2(camera_->WorldToScreen(world)));
   return glm::clamp(seen, Vec2(0), camera_->PixelSize()) == seen;
 }
 

@@ -19,8 +19,6 @@ class SettledView {
 
   Vec2 operator()(Vec2 seen) const { return seen - shift_; }
   Box operator()(const Box& seen) const { return {seen.Min - shift_, seen.Max - shift_}; }
-  // Where the point will be seen.
-  Vec2 Seen(Vec3 world) const;
   // The point will be in view.
   bool Shows(Vec3 world) const;
   // What moves a thing in the world by that much on the screen.

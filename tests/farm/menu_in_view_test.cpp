@@ -68,6 +68,15 @@ std::deque<FarmItemSave> Chores(glm::ivec2 corner) {
 constexpr glm::ivec2 kOpen{118, 22};
 constexpr glm::ivec2 kCorners[] = {{16, 16}, {132, 16}, {16, 134}, {132, 134}};
 
+// The cluster in the open and in each corner.
+std::deque<FarmItemSave> Everywhere(std::deque<FarmItemSave> (*cluster)(glm::ivec2)) {
+  std::deque<FarmItemSave> items = cluster(kOpen);
+  for (const glm::ivec2 corner : kCorners) std::ranges::move(cluster(corner), std::back_inserter(items));
+  return items;
+}
+
+constexpr glm::ivec2 kSizes[] = {{1024, 768}, {1366, 768}, {2560, 1080}};
+
 // Each edge and corner of the screen, and its middle.
 constexpr Vec2 kEdges[] = {{0.05f, 0.5f},  {0.95f, 0.5f},  {0.5f, 0.06f},  {0.5f, 0.94f},
                            {0.05f, 0.06f}, {0.95f, 0.06f}, {0.05f, 0.94f}, {0.95f, 0.94f}};
@@ -98,9 +107,8 @@ int SelectFromEveryEdge(Session& session, const std::function<void(FarmItem*, co
 }
 
 TEST(ItemMenus, StayWholeAndClearOfTheDisplayAtEveryEdgeOfTheScreenAndTheFarm) {
-  std::deque<FarmItemSave> items = Cluster(kOpen);
-  for (const glm::ivec2 corner : kCorners) std::ranges::move(Cluster(corner), std::back_inserter(items));
-  for (const glm::ivec2 size : {glm::ivec2(1024, 768), {1366, 768}, {2560, 1080}}) {
+  const std::deque<FarmItemSave> items = Everywhere(Cluster);
+  for (const glm::ivec2 size : kSizes) {
     Session session({.Size = size});
     LaidOutFarm::Enter(session, items);
     const int tapped = SelectFromEveryEdge(session, [&](const FarmItem* item, const std::string& where) {
@@ -116,9 +124,8 @@ TEST(ItemMenus, StayWholeAndClearOfTheDisplayAtEveryEdgeOfTheScreenAndTheFarm) {
 // From the frame in which it appears, and over the five seconds in which the item's name shows and goes. It makes so
 // many selections that it would take too long under the sanitizers.
 TEST(LongFarmTools, StandStillBesideTheirItemClearOfItsMenuItsNameAndTheDisplayFromTheMiddleAndEveryEdgeOfTheScreen) {
-  std::deque<FarmItemSave> items = Chores(kOpen);
-  for (const glm::ivec2 corner : kCorners) std::ranges::move(Chores(corner), std::back_inserter(items));
-  for (const glm::ivec2 size : {glm::ivec2(1024, 768), {1366, 768}, {2560, 1080}}) {
+  const std::deque<FarmItemSave> items = Everywhere(Chores);
+  for (const glm::ivec2 size : kSizes) {
     Session session({.Size = size});
     LaidOutFarm::Enter(session, items);
     PlayerData().FarmSave.Water = 80;
@@ -149,7 +156,7 @@ TEST(LongFarmTools, StandStillBesideTheirItemClearOfItsMenuItsNameAndTheDisplayF
 
 // A new player's first tools, the bucket and then the sickle, each with its hint, on the first two plots.
 TEST(FarmTools, StandStillBesideTheFirstPlotsWithTheirHintsInTheTutorial) {
-  for (const glm::ivec2 size : {glm::ivec2(1024, 768), {1366, 768}, {2560, 1080}}) {
+  for (const glm::ivec2 size : kSizes) {
     for (const bool ripe : {false, true}) {
       StorySession session(ripe ? 5 : 4,
                            [ripe](PlayerSaveData& data) {

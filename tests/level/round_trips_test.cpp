@@ -37,7 +37,6 @@ TEST(RoundTrips, FromTheFarmToALevelAndBackLeaveNothingBehind) {
   // over this in the 15 trips from the first reading of one window to that of the other; one of the board's cells
   // with its piece takes some 20 KiB.
   constexpr double kMostGrowthKiB = 32;
-  const bool weighed = HeapInUseMiB() > 0;
 
   StorySession game(StorySession::kWholeStory, HoldTheGoods);
   std::vector<double> heap;
@@ -54,8 +53,7 @@ TEST(RoundTrips, FromTheFarmToALevelAndBackLeaveNothingBehind) {
     heap.push_back(HeapInUseMiB());
   }
   EXPECT_EQ(game.Errors(), 0);
-  // Where the heap cannot be weighed, as under the address sanitizer, the trips are still worth making.
-  if (!weighed) GTEST_SKIP() << "the allocator does not tell its heap in use";
+  ASSERT_GT(heap.back(), 0) << "the allocator does not tell its heap in use";
 
   const std::span<const double> settled = std::span<const double>(heap).subspan(kWarmUp);
   const double early = std::ranges::min(settled.first(kWindow)), late = std::ranges::min(settled.last(kWindow));

@@ -107,10 +107,6 @@ Object* TargetOf(const DragToFarmItem& tool) {
   return tool.FarmSelectable ? tool.FarmSelectable->Owner() : tool.FarmItem->FarmItem->Owner();
 }
 
-Vec3 PlaceOf(const DragToFarmItem& tool) {
-  return tool.FarmSelectable ? tool.FarmSelectable->Owner()->Position() : tool.FarmItem->FarmItem->CenterPosition();
-}
-
 }  // namespace
 
 void ToolWatch::Look(const Session& session) {
@@ -128,9 +124,10 @@ void ToolWatch::Look(const Session& session) {
     // One that follows the pointer, or that has a fixed place in a panel, does not stand beside its item.
     if (!tool->MoveToItemPosition || farm->BlockDragCamera == tool) continue;
     // While the zoom changes, everything on the farm is scaled.
-    const Seen seen{tool->Owner(), TargetOf(*tool),
-                    Vec2(camera.WorldToScreen(tool->Owner()->Position()) - camera.WorldToScreen(PlaceOf(*tool))),
-                    camera.OrthographicSize};
+    const Seen seen{
+        tool->Owner(), TargetOf(*tool),
+        Vec2(camera.WorldToScreen(tool->Owner()->Position()) - camera.WorldToScreen(tool->TargetPosition())),
+        camera.OrthographicSize};
     const auto before = std::ranges::find_if(seen_, [&](const Seen& last) {
       return last.Tool == seen.Tool && last.Target == seen.Target && last.Zoom == seen.Zoom;
     });
